@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace dayvane {
+
+// The first 14 whole characters of a UTF-8 text, without rounding; shorter texts unchanged.
+std::string ClipTo14(std::string_view text);
+
+// The DayNumber of a day of a page: the day text read as a number, less the page's day count,
+// as a 64-bit whole number (1 January 2004 is 1). Throws what the text conversion throws.
+std::int64_t DayNumberOf(std::string_view dayText, std::int32_t dayCount, char decimalSeparator);
+
+// The six texts of a distance of `days` days: days, weeks, months (30.435 days), hours,
+// minutes and seconds, each in the general number format and cut by ClipTo14.
+// The texts are produced one at a time so that a caller can show each before the next one is
+// worked out: hours are D * 24 in checked 32-bit arithmetic ("Integer overflow").
+class DistanceTexts {
+ public:
+  DistanceTexts(std::int32_t days, char decimalSeparator);
+  // row 0..5; row 3 (hours) and the rows after it may throw "Integer overflow".
+  std::string Row(int row) const;
+
+ private:
+  std::int32_t days_;
+  char separator_;
+};
+
+}  // namespace dayvane

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace dayvane {
+
+// The language of every language-dependent text: 1 = Russian, 2 = English.
+using Lang = std::uint8_t;
+inline constexpr Lang kRussian = 1;
+inline constexpr Lang kEnglish = 2;
+
+// The text table: two languages by 160 entries of UTF-8 text, every entry empty until loaded.
+class Texts {
+ public:
+  static constexpr int kEntries = 160;
+
+  // Throws "Range check error" unless lang is 1 or 2 and index is 0..159.
+  const std::string& At(Lang lang, int index) const;
+  void Set(Lang lang, int index, std::string text);
+
+ private:
+  std::array<std::array<std::string, kEntries>, 2> rows_;
+};
+
+// Fills every entry of both languages; entries the program does not use stay empty.
+void LoadTexts(Texts& texts);
+
+// For month 1..12 assigns the month's full name; any other month leaves text unchanged.
+void MonthName(const Texts& texts, Lang lang, std::int32_t month, std::string& text);
+
+}  // namespace dayvane
