@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/kalendar_state.h"
+#include "toolkit/button.h"
+#include "toolkit/edit_box.h"
+#include "toolkit/form.h"
+#include "toolkit/image.h"
+#include "toolkit/label.h"
+#include "toolkit/panel.h"
+#include "toolkit/seams.h"
+#include "toolkit/string_grid.h"
+#include "toolkit/timer.h"
+
+namespace dayvane {
+
+class TForm2;
+class TForm5;
+
+// The main window: year box, month picker, day grid, the two date panels, the result grid, the
+// clock line, the status line and the flags. Creating it runs its creation handler.
+class TForm1 : public Form {
+ public:
+  TForm1(EventGuard& guard, const Clock& clock, char decimalSeparator);
+
+  // The windows created after this one; set by the program before the event loop runs.
+  void SetInformationWindow(TForm2* form2) { form2_ = form2; }
+  void SetKeypadWindow(TForm5* form5) { form5_ = form5; }
+
+  KalendarState& State() { return state_; }
+  const KalendarState& State() const { return state_; }
+  char DecimalSeparator() const { return decimalSeparator_; }
+  // The current language's entry i of the text table.
+  const std::string& Text(int index) const { return state_.texts.At(state_.lang, index); }
+
+  // Controls, in the order the window declares them.
+  Panel* Panel1;
+  EditBox* Edit1;
+  Label* Label1;
+  StringGrid* StringGrid2;
+  Label* Label2;
+  Button* Button1;
+  StringGrid* StringGrid3;
+  StringGrid* StringGrid1;
+  Button* Button3;
+  Button* Button4;
+  Label* Label6;
+  Timer* Timer1;
+  Image* Image1;
+  Image* Image2;
+  Image* Image3;
+  Panel* Panel2;
+  Label* Label10;
+  Panel* Panel3;
+  Label* Label3;
+  Label* Label5;
+  Label* Label4;
+  Panel* Panel4;
+  Label* Label7;
+  Label* Label8;
+  Label* Label9;
+  Panel* Panel5;
+  Panel* Panel6;
+  Panel* Panel7;
+  Panel* Panel9;
+  Image* Image4;
+
+  // Event handlers.
+  void FormActivate();
+  void StringGrid2MouseDown(MouseButton button, int x, int y);
+  void StringGrid1MouseDown(MouseButton button, int x, int y);
+  void Edit1Exit();
+  void Panel9Click();
+  void Button1Click();
+  void Timer1Timer();
+  void Button2Click();
+  void Button3Click();
+  void Button4Click();
+  void Image1Click();
+  void Image2Click();
+  void Image1MouseMove() { ShowStatusHint(1); }
+  void Image2MouseMove() { ShowStatusHint(2); }
+  void FormMouseMove() { ShowStatusHint(3); }
+  void Panel9MouseMove() { ShowStatusHint(4); }
+  void Edit1MouseMove() { ShowStatusHint(5); }
+  void StringGrid1MouseMove() { ShowStatusHint(6); }
+  void StringGrid2MouseMove() { ShowStatusHint(7); }
+  void Button1MouseMove() { ShowStatusHint(8); }
+  void Button3MouseMove() { ShowStatusHint(9); }
+  void Button4MouseMove() { ShowStatusHint(10); }
+  void Label6MouseMove() { ShowStatusHint(11); }
+  void StringGrid3MouseMove() { ShowStatusHint(12); }
+
+  // Routines of the window's module.
+  void ApplyLanguage();
+  void FillMonthGrid(std::int32_t firstWeekday, std::int32_t month, std::int32_t year);
+  void RefreshMonthPage();
+  void ClearStatusLine();
+  void ShowStatusHint(std::int32_t id);
+
+ private:
+  void CreateControls();
+  void ConnectHandlers();
+  void EmptyDayCells();
+  std::string MonthNameOf(std::int32_t month) const;
+  // The year conversion of the year box's text.
+  std::int32_t YearFromYearBox() const;
+  // Selects the month picker's cell of month M and runs the month press on it with the day D
+  // pending: the end of the today selection and of start-up.
+  void SelectMonthWithPendingDay(std::int32_t month, std::int32_t day);
+  void DistanceStep();
+  void DrawStatusLineAtStartup();
+  void DrawKeypadButtonAndFlags();
+
+  const Clock& clock_;
+  char decimalSeparator_;
+  KalendarState state_;
+  TForm2* form2_ = nullptr;
+  TForm5* form5_ = nullptr;
+};
+
+}  // namespace dayvane

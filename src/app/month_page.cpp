@@ -1,0 +1,40 @@
+// The month page: the day numbers of the month shown, one column per week, Monday at the top.
+#include "app/kalendar.h"
+
+#include "engine/calendar.h"
+#include "engine/number_text.h"
+
+namespace dayvane {
+
+namespace {
+constexpr int kFirstWeekColumn = 1;
+constexpr int kLastWeekColumn = 6;
+constexpr int kWeekdayRows = 7;
+}  // namespace
+
+void TForm1::EmptyDayCells() {
+  for (int column = kFirstWeekColumn; column <= kLastWeekColumn; ++column)
+    for (int row = 0; row < kWeekdayRows; ++row) StringGrid1->SetCell(column, row, "");
+}
+
+void TForm1::FillMonthGrid(std::int32_t firstWeekday, std::int32_t month, std::int32_t year) {
+  // The page state is set before any cell changes.
+  state_.firstWeekday = firstWeekday;
+  state_.curMonth = month;
+  state_.curYear = year;
+  EmptyDayCells();
+  const std::int32_t days = DaysInMonth(month, year);
+  for (std::int32_t day = 1; day <= days; ++day) {
+    const std::int32_t place = day - 2 + firstWeekday;  // [0, 36]
+    StringGrid1->SetCell(place / 7 + 1, place % 7, FormatGeneral(std::int64_t{day}));
+  }
+}
+
+void TForm1::RefreshMonthPage() {
+  const FirstWeekday first = FirstWeekdayOfMonth(state_.curMonth, state_.curYear);
+  state_.dayCount = first.dayCount;
+  state_.firstWeekday = first.weekday;
+  FillMonthGrid(first.weekday, state_.curMonth, state_.curYear);
+}
+
+}  // namespace dayvane

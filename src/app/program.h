@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "app/iabout.h"
+#include "app/kalendar.h"
+#include "app/year.h"
+#include "toolkit/event_guard.h"
+#include "toolkit/seams.h"
+
+namespace dayvane {
+
+// The program's three windows, created in order: the main window (whose creation handler runs
+// as it is created), then the information window and the keypad, both hidden.
+class Program {
+ public:
+  explicit Program(const Seams& seams);
+  ~Program();
+
+  TForm1& Form1() { return *form1_; }
+  TForm2& Form2() { return *form2_; }
+  TForm5& Form5() { return *form5_; }
+
+ private:
+  EventGuard guard_;
+  std::unique_ptr<TForm1> form1_;
+  std::unique_ptr<TForm2> form2_;
+  std::unique_ptr<TForm5> form5_;
+};
+
+}  // namespace dayvane

@@ -1,0 +1,19 @@
+#include "toolkit/event_guard.h"
+
+#include <exception>
+
+#include "engine/failure.h"
+
+namespace dayvane {
+
+void EventGuard::Run(const std::function<void()>& handler) {
+  if (!handler) return;
+  try {
+    handler();
+  } catch (const std::exception& failure) {
+    ++failures_;
+    reporter_.Report(failure.what());
+  }
+}
+
+}  // namespace dayvane

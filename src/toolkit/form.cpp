@@ -1,0 +1,64 @@
+#include "toolkit/form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPointer>
+
+#include "toolkit/placement.h"
+
+namespace dayvane {
+
+namespace {
+// The window of the program that was active last, whether or not the program still is.
+QPointer<QWidget> lastActiveWindow;
+}  // namespace
+
+Form::Form(EventGuard& guard, const FormLayout& layout, Role role)
+    : QWidget(nullptr), guard_(guard), role_(role) {
+  setObjectName(QString::fromLatin1(layout.name));
+  setWindowTitle(QString::fromStdString(layout.caption));
+  setFont(WindowFont());
+  move(layout.left, layout.top);
+  resize(layout.clientWidth, layout.clientHeight);
+}
+
+void Form::SetOnMouseMove(Handler handler) {
+  onMouseMove_ = std::move(handler);
+  setMouseTracking(true);
+}
+
+void Form::ShowWindow() {
+  if (isVisible()) return;
+  show();
+}
+
+bool Form::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) {
+    const bool fromAnotherWindow = lastActiveWindow != this;
+    lastActiveWindow = this;
+    if (fromAnotherWindow) guard_.Run(onActivate_);
+  }
+  return QWidget::event(event);
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+  if (role_ == Role::Main) {
+    event->accept();
+    QApplication::quit();
+    return;
+  }
+  event->ignore();
+  hide();
+}
+
+void Form::mouseMoveEvent(QMouseEvent* event) {
+  if (!onMouseMove_) {
+    QWidget::mouseMoveEvent(event);
+    return;
+  }
+  event->accept();
+  guard_.Run(onMouseMove_);
+}
+
+}  // namespace dayvane

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include <QWidget>
+
+#include "toolkit/event_guard.h"
+#include "toolkit/handler.h"
+
+namespace dayvane {
+
+struct FormLayout {
+  const char* name;
+  std::string caption;  // the window title, never changed by the language
+  int left;
+  int top;
+  // The client area: the outer size less a classic frame of 4-pixel borders and a 19-pixel
+  // title bar.
+  int clientWidth;
+  int clientHeight;
+};
+
+inline constexpr int kFrameBorder = 4;
+inline constexpr int kTitleBar = 19;
+constexpr int ClientWidth(int outerWidth) { return outerWidth - 2 * kFrameBorder; }
+constexpr int ClientHeight(int outerHeight) { return outerHeight - 2 * kFrameBorder - kTitleBar; }
+
+// A top-level window. The main window's close ends the program; a secondary window's close only
+// hides it. Windows are shown and hidden without modality.
+class Form : public QWidget {
+ public:
+  enum class Role { Main, Secondary };
+
+  Form(EventGuard& guard, const FormLayout& layout, Role role);
+
+  EventGuard& Guard() { return guard_; }
+  std::string Caption() const { return windowTitle().toStdString(); }
+
+  // Runs when the window becomes the program's active window coming from another of its
+  // windows; a return from another program does not count.
+  void SetOnActivate(Handler handler) { onActivate_ = std::move(handler); }
+  void SetOnMouseMove(Handler handler);
+
+  // Makes the window visible; a window already visible stays where it is, not raised.
+  void ShowWindow();
+  void HideWindow() { hide(); }
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  EventGuard& guard_;
+  Role role_;
+  Handler onActivate_;
+  Handler onMouseMove_;
+};
+
+}  // namespace dayvane

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+namespace dayvane {
+
+using Handler = std::function<void()>;
+
+enum class MouseButton { Left, Right, Middle };
+
+// A press at a pixel position of a control's client area.
+using MouseDownHandler = std::function<void(MouseButton button, int x, int y)>;
+
+}  // namespace dayvane

@@ -1,0 +1,75 @@
+#include "toolkit/image.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace dayvane {
+
+Image::Image(QWidget* parent, EventGuard& guard, const Placement& where)
+    : QWidget(parent), guard_(guard), picture_(where.width, where.height, QImage::Format_RGB32) {
+  Place(*this, where);
+  setFocusPolicy(Qt::NoFocus);
+  picture_.fill(palette().color(QPalette::Window));
+}
+
+void Image::SetPixel(int x, int y, Rgb color) {
+  if (!picture_.valid(x, y)) return;
+  picture_.setPixel(x, y, qRgb(color.red, color.green, color.blue));
+  update(x, y, 1, 1);
+}
+
+Rgb Image::Pixel(int x, int y) const {
+  const QRgb pixel = picture_.pixel(x, y);
+  return {static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
+          static_cast<std::uint8_t>(qBlue(pixel))};
+}
+
+void Image::TextOut(int x, int y, const std::string& text) {
+  QFont font = bold_ ? BoldFont() : WindowFont();
+  font.setStyleStrategy(QFont::NoAntialias);
+  QPainter painter(&picture_);
+  painter.setFont(font);
+  const QString line = QString::fromStdString(text);
+  const QFontMetrics metrics(font);
+  const QRect box(x, y, metrics.horizontalAdvance(line), metrics.height());
+  if (!brushClear_) painter.fillRect(box, Qt::white);
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(QRect(x, y, picture_.width() - x, picture_.height() - y),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, line);
+  painter.end();
+  update();
+}
+
+void Image::SetOnMouseMove(Handler handler) {
+  onMouseMove_ = std::move(handler);
+  setMouseTracking(true);
+}
+
+void Image::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, picture_);
+}
+
+void Image::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+  event->accept();
+}
+
+void Image::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click =
+      pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  pressed_ = false;
+  event->accept();
+  if (click) guard_.Run(onClick_);
+}
+
+void Image::mouseMoveEvent(QMouseEvent* event) {
+  if (!onMouseMove_) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  guard_.Run(onMouseMove_);
+}
+
+}  // namespace dayvane

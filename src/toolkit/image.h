@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include <QImage>
+#include <QWidget>
+
+#include "toolkit/color.h"
+#include "toolkit/event_guard.h"
+#include "toolkit/handler.h"
+#include "toolkit/placement.h"
+
+namespace dayvane {
+
+// An image control owning a picture of its own size. What is drawn on it stays until it is
+// drawn over; text is drawn without antialiasing, so drawing the same text again over its own
+// pixels changes nothing. Takes no focus.
+class Image : public QWidget {
+ public:
+  Image(QWidget* parent, EventGuard& guard, const Placement& where);
+
+  int Width() const { return picture_.width(); }
+  int Height() const { return picture_.height(); }
+
+  // The drawing surface.
+  void SetPixel(int x, int y, Rgb color);
+  Rgb Pixel(int x, int y) const;
+  void SetBrushClear() { brushClear_ = true; }
+  void SetFontBold() { bold_ = true; }
+  // Draws the text with its top-left corner at (x, y), in the surface's font and the window text
+  // colour; with a clear brush the background shows through.
+  void TextOut(int x, int y, const std::string& text);
+
+  const QImage& Picture() const { return picture_; }
+
+  void SetOnClick(Handler handler) { onClick_ = std::move(handler); }
+  void SetOnMouseMove(Handler handler);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  EventGuard& guard_;
+  QImage picture_;
+  bool brushClear_ = false;
+  bool bold_ = false;
+  bool pressed_ = false;
+  Handler onClick_;
+  Handler onMouseMove_;
+};
+
+}  // namespace dayvane

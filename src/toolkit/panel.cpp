@@ -1,0 +1,61 @@
+#include "toolkit/panel.h"
+
+#include <QMouseEvent>
+
+namespace dayvane {
+
+Panel::Panel(QWidget* parent, EventGuard& guard, const Placement& where,
+             const std::string& caption)
+    : QFrame(parent), guard_(guard), caption_(new QLabel(this)) {
+  Place(*this, where);
+  setFrameStyle(QFrame::Panel | QFrame::Raised);
+  setLineWidth(1);
+  setFocusPolicy(Qt::NoFocus);
+  caption_->setGeometry(0, 0, where.width, where.height);
+  caption_->setAlignment(Qt::AlignCenter);
+  caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  caption_->setFont(WindowFont());
+  SetCaption(caption);
+}
+
+void Panel::SetCaption(const std::string& caption) {
+  caption_->setText(QString::fromStdString(caption));
+  setAccessibleName(caption_->text());
+}
+
+void Panel::SetBold() { caption_->setFont(BoldFont()); }
+
+void Panel::SetWhiteText() {
+  QPalette colours = caption_->palette();
+  colours.setColor(QPalette::WindowText, Qt::white);
+  caption_->setPalette(colours);
+}
+
+void Panel::SetOnMouseMove(Handler handler) {
+  onMouseMove_ = std::move(handler);
+  setMouseTracking(true);
+}
+
+void Panel::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+  event->accept();
+}
+
+void Panel::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click =
+      pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  pressed_ = false;
+  event->accept();
+  if (click) guard_.Run(onClick_);
+}
+
+void Panel::mouseMoveEvent(QMouseEvent* event) {
+  if (!onMouseMove_) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  guard_.Run(onMouseMove_);
+}
+
+}  // namespace dayvane

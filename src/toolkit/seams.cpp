@@ -1,0 +1,31 @@
+#include "toolkit/seams.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace dayvane {
+
+LocalDateTime SystemClock::Now() const {
+  const QDateTime now = QDateTime::currentDateTime();
+  const QDate date = now.date();
+  const QTime time = now.time();
+  return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
+}
+
+void MessageBoxReporter::Report(const std::string& message) {
+  const QString text = QString::fromStdString(message);
+  QTimer::singleShot(0, [text] {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Dayvane"), text, QMessageBox::Ok);
+    box.exec();
+  });
+}
+
+char SystemDecimalSeparator() {
+  const QString point = QLocale::system().decimalPoint();
+  if (point.size() == 1 && point.at(0).unicode() < 0x80) return point.at(0).toLatin1();
+  return '.';
+}
+
+}  // namespace dayvane

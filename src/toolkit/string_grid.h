@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <QTableWidget>
+
+#include "toolkit/event_guard.h"
+#include "toolkit/handler.h"
+#include "toolkit/placement.h"
+
+namespace dayvane {
+
+struct GridCell {
+  int column;
+  int row;
+  friend bool operator==(const GridCell&, const GridCell&) = default;
+};
+
+struct GridLayout {
+  int columns;
+  int rows;
+  int cellWidth;   // without the 1-pixel grid line that follows each cell
+  int cellHeight;
+  int fixedColumns;
+};
+
+// A table of text cells read and written by (column, row), with fixed leading columns drawn like
+// a header, a highlight that the program sets, and no scroll bars. A press first takes the focus,
+// then (left button, non-fixed cell) moves the highlight to the pressed cell, then reports the
+// pixel position. The cells are items of a QTableWidget, readable by assistive technology.
+class StringGrid : public QTableWidget {
+ public:
+  StringGrid(QWidget* parent, EventGuard& guard, const Placement& where, const GridLayout& layout);
+
+  std::string Cell(int column, int row) const;
+  void SetCell(int column, int row, const std::string& text);
+
+  // The highlighted cell.
+  void SelectCell(int column, int row);
+  GridCell SelectedCell() const;
+
+  // The cell under a pixel of the client area; none outside every cell.
+  std::optional<GridCell> CellAt(int x, int y) const;
+
+  void SetOnMouseDown(MouseDownHandler handler) { onMouseDown_ = std::move(handler); }
+  void SetOnMouseMove(Handler handler);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  QTableWidgetItem& Item(int column, int row) const;
+  void Press(QMouseEvent* event);
+
+  EventGuard& guard_;
+  GridLayout layout_;
+  MouseDownHandler onMouseDown_;
+  Handler onMouseMove_;
+};
+
+}  // namespace dayvane
