@@ -1,0 +1,73 @@
+// Start-up: today's month and day selected, nothing memorized, the window titled.
+#include <gtest/gtest.h>
+
+#include "app_fixture.h"
+
+namespace dayvane::testing {
+namespace {
+
+struct StartupCase {
+  const char* name;
+  LocalDateTime now;
+  GridCell monthCell;
+  GridCell dayCell;
+  const char* dayText;
+  const char* monthName;
+};
+
+class StartupTest : public ProgramTest, public ::testing::WithParamInterface<StartupCase> {};
+
+TEST_P(StartupTest, SelectsTodaysMonthAndDay) {
+  const StartupCase& c = GetParam();
+  Start(c.now);
+  EXPECT_EQ(Main().StringGrid2->SelectedCell(), c.monthCell);
+  EXPECT_EQ(Main().StringGrid1->SelectedCell(), c.dayCell);
+  EXPECT_EQ(Main().StringGrid1->Cell(c.dayCell.column, c.dayCell.row), c.dayText);
+  EXPECT_EQ(Main().Label2->Caption(), c.monthName);
+  EXPECT_EQ(Main().Label4->Caption(), c.dayText);
+  EXPECT_EQ(Main().Label5->Caption(), c.monthName);
+  EXPECT_EQ(Main().Label3->Caption(), "year: " + std::to_string(c.now.year));
+  EXPECT_EQ(Main().Edit1->Text(), std::to_string(c.now.year));
+  EXPECT_TRUE(Main().Button1->isEnabled());
+  EXPECT_FALSE(State().pendingDay.has_value());
+  EXPECT_EQ(State().curMonth, c.now.month);
+  EXPECT_EQ(State().curYear, c.now.year);
+  EXPECT_EQ(State().selectedDayText, c.dayText);
+  EXPECT_TRUE(errors_.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, StartupTest,
+    ::testing::Values(
+        // 1 January 2026 is a Thursday: row 3 of the first week.
+        StartupCase{"FirstOfJanuary", {2026, 1, 1, 0, 0, 0}, {1, 0}, {1, 3}, "1", "January"},
+        // 31 December 2026 is a Thursday in the fifth week.
+        StartupCase{"LastOfDecember", {2026, 12, 31, 23, 59, 59}, {6, 1}, {5, 3}, "31",
+                    "December"},
+        // 15 June 2004 is a Tuesday; 1 June 2004 a Tuesday too.
+        StartupCase{"DayInJune", {2004, 6, 15, 12, 0, 0}, {6, 0}, {3, 1}, "15", "June"}),
+    [](const ::testing::TestParamInfo<StartupCase>& info) { return info.param.name; });
+
+TEST_F(ProgramTest, StartupLeavesNothingMemorizedAndTheWindowTitled) {
+  Start();
+  EXPECT_EQ(Main().Caption(), "Dayvane");
+  EXPECT_EQ(Main().width(), 199);
+  EXPECT_EQ(Main().height(), 603);
+  EXPECT_FALSE(State().memo.has_value());
+  EXPECT_EQ(State().lang, kEnglish);
+  EXPECT_EQ(Main().Label7->Caption(), "year: ");
+  EXPECT_EQ(Main().Label8->Caption(), "..........");
+  EXPECT_EQ(Main().Label9->Caption(), "..........");
+  EXPECT_EQ(ResultValues(), std::vector<std::string>(6, ""));
+  EXPECT_FALSE(Information().isVisible());
+  EXPECT_FALSE(Keypad().isVisible());
+}
+
+TEST_F(ProgramTest, TitleStaysInRussian) {
+  Start();
+  Main().Image1Click();
+  EXPECT_EQ(Main().Caption(), "Dayvane");
+}
+
+}  // namespace
+}  // namespace dayvane::testing
