@@ -2,8 +2,23 @@
 
 namespace dayvane {
 
-TForm2::TForm2(EventGuard& guard)
-    : Form(guard, {"Form2", "Information about", 388, 176, ClientWidth(222), ClientHeight(323)},
-           Role::Secondary) {}
+namespace {
+// Column widths and row heights are the cells without their grid line.
+constexpr GridLayout kUpperTableLayout{2, 5, 98, 24, 1};
+constexpr GridLayout kNumbersLayout{1, 5, 50, 24, 0};
+constexpr GridLayout kNamesLayout{1, 5, 138, 24, 0};
+
+FormLayout InformationWindowLayout() {
+  return {"Form2", "Information about", 388, 176, ClientWidth(222), ClientHeight(323)};
+}
+}  // namespace
+
+TForm2::TForm2(EventGuard& guard) : Form(guard, InformationWindowLayout(), Role::Secondary) {
+  StringGrid1 = new StringGrid(this, guard, {"StringGrid1", 8, 8, 201, 129}, kUpperTableLayout);
+  Label1 = new Label(this, {"Label1", 9, 144, 15, 13}, "...");
+  Label1->SetBold();
+  StringGrid2 = new StringGrid(this, guard, {"StringGrid2", 8, 161, 54, 128}, kNumbersLayout);
+  StringGrid3 = new StringGrid(this, guard, {"StringGrid3", 67, 160, 142, 128}, kNamesLayout);
+}
 
 }  // namespace dayvane

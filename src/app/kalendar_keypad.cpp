@@ -1,8 +1,13 @@
 // The keypad button beside the year box.
 #include "app/kalendar.h"
 
+#include "app/year.h"
+
 namespace dayvane {
 
-void TForm1::Button2Click() {}
+// Shows the keypad; one already open is left as it is, neither raised nor emptied.
+void TForm1::Button2Click() {
+  form5_->ShowWindow();
+}
 
 }  // namespace dayvane

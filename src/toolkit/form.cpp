@@ -34,6 +34,9 @@ void Form::ShowWindow() {
 }
 
 bool Form::event(QEvent* event) {
+  // A window hidden while active is left: when it is shown again, its activation counts as
+  // coming from elsewhere, even if no other window of the program was active in between.
+  if (event->type() == QEvent::Hide && lastActiveWindow == this) lastActiveWindow = nullptr;
   if (event->type() == QEvent::WindowActivate) {
     const bool fromAnotherWindow = lastActiveWindow != this;
     lastActiveWindow = this;
@@ -42,14 +45,10 @@ bool Form::event(QEvent* event) {
   return QWidget::event(event);
 }
 
+// An accepted close hides a window that is not deleted on close, as a secondary window is.
 void Form::closeEvent(QCloseEvent* event) {
-  if (role_ == Role::Main) {
-    event->accept();
-    QApplication::quit();
-    return;
-  }
-  event->ignore();
-  hide();
+  event->accept();
+  if (role_ == Role::Main) QApplication::quit();
 }
 
 void Form::mouseMoveEvent(QMouseEvent* event) {
