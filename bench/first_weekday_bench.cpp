@@ -1,0 +1,145 @@
+// How the first-weekday arithmetic compares with the year-by-year count it replaces, how flat its
+// cost is over the years, and how close it comes to a bare day count.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "calendar_reference.h"
+#include "engine/calendar.h"
+
+namespace dayvane {
+namespace {
+
+constexpr std::int64_t kYears[] = {2004, 1, -15000, -5877606, 5879202};
+constexpr std::int64_t kDeepPastYear = -5877606;
+constexpr std::int64_t kReferenceYear = 2004;
+
+// The floor: days from the 1st of a month to 1 January 2004, unchecked, with no weekday. Not
+// inlined, like the engine's function that is measured against it.
+[[gnu::noinline]] std::int64_t BareDayCount(std::int64_t month, std::int64_t year) {
+  const std::int64_t marchYear = year - (month <= 2 ? 1 : 0);
+  const std::int64_t era = (marchYear >= 0 ? marchYear : marchYear - 399) / 400;
+  const auto yearOfEra = static_cast<std::uint64_t>(marchYear - era * 400);
+  const auto dayOfYear =
+      static_cast<std::uint64_t>((153 * (month > 2 ? month - 3 : month + 9) + 2) / 5);
+  const std::uint64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  // 731886: 1 January 2004 counted the same way
+  return 731886 - (era * 146097 + static_cast<std::int64_t>(dayOfEra));
+}
+
+// Month and year pass through DoNotOptimize on every iteration, so nothing is folded.
+void MeasureFastForm(benchmark::State& state) {
+  std::int32_t month = 1;
+  auto year = static_cast<std::int32_t>(state.range(0));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(month);
+    benchmark::DoNotOptimize(year);
+    FirstWeekday result = FirstWeekdayOfMonth(month, year);
+    benchmark::DoNotOptimize(result);
+  }
+}
+
+void MeasureReferenceLoop(benchmark::State& state) {
+  std::int32_t month = 1;
+  auto year = static_cast<std::int32_t>(state.range(0));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(month);
+    benchmark::DoNotOptimize(year);
+    FirstWeekday result = reference::FirstWeekdayOfMonthByLoop(month, year);
+    benchmark::DoNotOptimize(result);
+  }
+}
+
+void MeasureBareDayCount(benchmark::State& state) {
+  std::int64_t month = 1;
+  std::int64_t year = state.range(0);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(month);
+    benchmark::DoNotOptimize(year);
+    std::int64_t dayCount = BareDayCount(month, year);
+    benchmark::DoNotOptimize(dayCount);
+  }
+}
+
+// The console output as usual, and the median of every benchmark kept for the ratios.
+class MedianCollector : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        medians_[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedCPUTime();
+      }
+    }
+  }
+
+  // Zero when the benchmark did not run (filtered out).
+  double Median(const std::string& benchmark, std::int64_t year) const {
+    const auto found = medians_.find(benchmark + "/" + std::to_string(year));
+    return found == medians_.end() ? 0.0 : found->second;
+  }
+
+ private:
+  std::map<std::string, double> medians_;
+};
+
+void Register(const char* name, void (*function)(benchmark::State&), double minTime) {
+  benchmark::internal::Benchmark* benchmark = benchmark::RegisterBenchmark(name, function);
+  for (const std::int64_t year : kYears) benchmark->Arg(year);
+  benchmark->MinTime(minTime)->Repetitions(9)->ReportAggregatesOnly(true);
+}
+
+void PrintRatio(const char* label, double numerator, double denominator) {
+  std::cout << label << ": ";
+  if (numerator > 0.0 && denominator > 0.0) {
+    std::cout << numerator / denominator << "\n";
+  } else {
+    std::cout << "not measured\n";
+  }
+}
+
+void PrintRatios(const MedianCollector& medians) {
+  std::vector<double> fastForm;
+  for (const std::int64_t year : kYears) fastForm.push_back(medians.Median("FastForm", year));
+  const auto [fastest, slowest] = std::minmax_element(fastForm.begin(), fastForm.end());
+  const double fastAtReferenceYear = medians.Median("FastForm", kReferenceYear);
+
+  std::cout.precision(3);
+  std::cout << std::fixed;
+  PrintRatio("speedup at -5877606", medians.Median("ReferenceLoop", kDeepPastYear),
+             medians.Median("FastForm", kDeepPastYear));
+  PrintRatio("flatness", *slowest, *fastest);
+  PrintRatio("overhead over bare day count", fastAtReferenceYear,
+             medians.Median("BareDayCount", kReferenceYear));
+}
+
+}  // namespace
+}  // namespace dayvane
+
+int main(int argc, char** argv) {
+  // The year-by-year count takes milliseconds in the deep past: a short minimum time keeps the
+  // whole run short and still gives it a few iterations per repetition.
+  dayvane::Register("FastForm", dayvane::MeasureFastForm, 0.2);
+  dayvane::Register("ReferenceLoop", dayvane::MeasureReferenceLoop, 0.1);
+  dayvane::Register("BareDayCount", dayvane::MeasureBareDayCount, 0.2);
+
+  // Repetitions of different benchmarks are interleaved at random, so that a busy moment of the
+  // machine spreads over all of them instead of skewing one median. A flag given on the command
+  // line comes later and wins.
+  std::vector<char*> arguments(argv, argv + argc);
+  std::string interleaving = "--benchmark_enable_random_interleaving=true";
+  arguments.insert(arguments.begin() + 1, interleaving.data());
+  int argumentCount = static_cast<int>(arguments.size());
+  benchmark::Initialize(&argumentCount, arguments.data());
+  if (benchmark::ReportUnrecognizedArguments(argumentCount, arguments.data())) return 1;
+  dayvane::MedianCollector medians;
+  benchmark::RunSpecifiedBenchmarks(&medians);
+  benchmark::Shutdown();
+  dayvane::PrintRatios(medians);
+  return 0;
+}

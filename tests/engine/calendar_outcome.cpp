@@ -1,0 +1,31 @@
+#include "calendar_outcome.h"
+
+#include "calendar_reference.h"
+#include "engine/calendar.h"
+#include "engine/failure.h"
+
+namespace dayvane {
+namespace {
+
+template <typename Compute>
+std::string OutcomeOf(Compute compute) {
+  try {
+    const FirstWeekday result = compute();
+    return "weekday " + std::to_string(result.weekday) + ", day count " +
+           std::to_string(result.dayCount);
+  } catch (const Failure& failure) {
+    return failure.what();
+  }
+}
+
+}  // namespace
+
+std::string FastOutcome(std::int32_t month, std::int32_t year) {
+  return OutcomeOf([&] { return FirstWeekdayOfMonth(month, year); });
+}
+
+std::string LoopOutcome(std::int32_t month, std::int32_t year) {
+  return OutcomeOf([&] { return reference::FirstWeekdayOfMonthByLoop(month, year); });
+}
+
+}  // namespace dayvane
