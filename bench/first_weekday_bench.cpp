@@ -1,13 +1,13 @@
 // How the first-weekday arithmetic compares with the year-by-year count it replaces, how flat its
 // cost is over the years, and how close it comes to a bare day count.
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "calendar_reference.h"
 #include "engine/calendar.h"
@@ -88,10 +88,12 @@ class MedianCollector : public benchmark::ConsoleReporter {
   std::map<std::string, double> medians_;
 };
 
-void Register(const char* name, void (*function)(benchmark::State&), double minTime) {
+// Many short repetitions, so that the median holds on a machine busy with other work; the
+// year-by-year count still makes a few calls in each at -5877606 and the whole run stays short.
+void Register(const char* name, void (*function)(benchmark::State&)) {
   benchmark::internal::Benchmark* benchmark = benchmark::RegisterBenchmark(name, function);
   for (const std::int64_t year : kYears) benchmark->Arg(year);
-  benchmark->MinTime(minTime)->Repetitions(9)->ReportAggregatesOnly(true);
+  benchmark->MinTime(0.1)->Repetitions(15)->ReportAggregatesOnly(true);
 }
 
 void PrintRatio(const char* label, double numerator, double denominator) {
@@ -122,11 +124,9 @@ void PrintRatios(const MedianCollector& medians) {
 }  // namespace dayvane
 
 int main(int argc, char** argv) {
-  // The year-by-year count takes milliseconds in the deep past: a short minimum time keeps the
-  // whole run short and still gives it a few iterations per repetition.
-  dayvane::Register("FastForm", dayvane::MeasureFastForm, 0.2);
-  dayvane::Register("ReferenceLoop", dayvane::MeasureReferenceLoop, 0.1);
-  dayvane::Register("BareDayCount", dayvane::MeasureBareDayCount, 0.2);
+  dayvane::Register("FastForm", dayvane::MeasureFastForm);
+  dayvane::Register("ReferenceLoop", dayvane::MeasureReferenceLoop);
+  dayvane::Register("BareDayCount", dayvane::MeasureBareDayCount);
 
   // Repetitions of different benchmarks are interleaved at random, so that a busy moment of the
   // machine spreads over all of them instead of skewing one median. A flag given on the command

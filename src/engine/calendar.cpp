@@ -68,7 +68,8 @@ static_assert(DaysToReferenceDay(0, 1) == 731946 && DaysToReferenceDay(-1, 1) ==
 
 // Where the year-by-year count places the 1st of any month number: a number beyond 12 counts no
 // month of the year, so it gives the next January; 0 and below count 30 days each before January.
-constexpr Days DayCountOfMonth(std::int32_t month, std::int32_t year) {  // [.., 848777537721]
+constexpr Days DayCountOfMonth(std::int32_t month,
+                               std::int32_t year) {  // [-784351564359, 848777537721]
   if (month > 12) return DaysToReferenceDay(year + std::int64_t{1}, 1);
   if (month < 1) return DaysToReferenceDay(year, 1) + 30 * (1 - std::int64_t{month});
   return DaysToReferenceDay(year, month);
@@ -96,7 +97,8 @@ constexpr bool YearByYearCountOverflows(std::int32_t month, std::int32_t year, D
   // It can exceed 32 bits only when it starts below January; it decides the cycle steps only
   // from 2100 of them on.
   if (month < 1 || year >= kFirstYearOf2100Cycles) {
-    const Days restOfYear = dayCount - DaysToReferenceDay(year + std::int64_t{1}, 1);  // >= 0
+    const Days restOfYear =
+        dayCount - DaysToReferenceDay(year + std::int64_t{1}, 1);  // [0, 64424509836]
     if (restOfYear > kInt32Max) return true;
     if (restOfYear - CyclesBackBelow2003(year) * kDaysPerCycle < kInt32Min) return true;
   }
