@@ -43,8 +43,11 @@ DecimalDigits RoundedDigits(Real magnitude) {
 std::string FixedNotation(const DecimalDigits& decimal, char decimalSeparator) {
   const std::string& digits = decimal.digits;
   if (decimal.exponent < 0) {
-    return "0" + std::string(1, decimalSeparator) +
-           std::string(static_cast<std::size_t>(-decimal.exponent - 1), '0') + digits;
+    std::string text = "0";
+    text += decimalSeparator;
+    text.append(static_cast<std::size_t>(-decimal.exponent - 1), '0');
+    text += digits;
+    return text;
   }
   const auto wholeDigits = static_cast<std::size_t>(decimal.exponent) + 1;
   if (digits.size() <= wholeDigits) return digits + std::string(wholeDigits - digits.size(), '0');
