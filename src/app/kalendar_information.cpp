@@ -10,7 +10,7 @@ namespace dayvane {
 
 namespace {
 constexpr int kRows = 5;
-constexpr int kCycleRow = 3;  // the lower left cell of this row is left as it is
+constexpr int kCycleRow = 3;  // the sixty-year cycle; the numbers table keeps this row as it is
 constexpr std::int32_t kLastMonthWithoutCorrection = 9;  // September
 
 std::string Number(std::int32_t value) {

@@ -192,6 +192,10 @@ struct CutOffCellCase {
   GridCell cell;
 };
 
+void PrintTo(const CutOffCellCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class InformationCutOffCellTest : public InformationTest,
                                   public ::testing::WithParamInterface<CutOffCellCase> {};
 
