@@ -1,14 +1,112 @@
 // The status line, the keypad button and the two flags, drawn pixel by pixel.
 #include "app/kalendar.h"
 
+#include <cstdlib>
+
 namespace dayvane {
 
-void TForm1::ClearStatusLine() {}
+namespace {
+constexpr Rgb kStatusFill{249, 243, 68};
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kButtonGreen{10, 170, 10};
+constexpr Rgb kButtonBorder{10, 10, 10};
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kBandBlue{60, 60, 255};
+constexpr Rgb kFieldBlue{10, 10, 255};
+constexpr Rgb kRed{255, 0, 0};
 
-void TForm1::ShowStatusHint(std::int32_t) {}
+constexpr int kFirstHintText = 99;  // hint id i shows entry 99 + i
+constexpr std::int32_t kStartupHintId = 3;
+constexpr int kHintLeft = 1;
+constexpr int kHintTop = 1;
 
-void TForm1::DrawStatusLineAtStartup() {}
+constexpr int kKeypadButtonLast = 16;  // the button is 17 x 17
+constexpr int kKeypadMarkLeft = 2;
+constexpr int kKeypadMarkTop = 1;
 
-void TForm1::DrawKeypadButtonAndFlags() {}
+constexpr int kFlagLastX = 39;  // the flags are 40 x 30
+constexpr int kFlagLastY = 29;
+constexpr int kBlueBandTop = 10;
+constexpr int kRedBandTop = 20;
+constexpr int kCrossX = 20;
+constexpr int kCrossY = 15;
+constexpr int kWideHalf = 4;    // white edges of the crosses and diagonals
+constexpr int kNarrowHalf = 2;  // their red middle
+// The diagonals in quarter pixels, free of division: |3x/4 - y| < h is |3x - 4y| < 4h, and the
+// second diagonal, 3 (39 - x) / 4 from the top-right corner, is |117 - 3x - 4y| < 4h.
+constexpr int kSecondDiagonalStart = 3 * kFlagLastX;  // 117
+
+bool NearFirstDiagonal(int x, int y, int half) {
+  return std::abs(3 * x - 4 * y) < 4 * half;
+}
+bool NearSecondDiagonal(int x, int y, int half) {
+  return std::abs(kSecondDiagonalStart - 3 * x - 4 * y) < 4 * half;
+}
+bool NearUpright(int x, int half) {
+  return std::abs(x - kCrossX) < half;
+}
+bool NearCrossbar(int y, int half) {
+  return std::abs(y - kCrossY) < half;
+}
+}  // namespace
+
+void TForm1::ClearStatusLine() {
+  const int width = Image3->Width();
+  const int height = Image3->Height();
+  for (int x = 0; x < width; ++x) {
+    for (int y = 0; y < height; ++y) {
+      Image3->SetPixel(x, y, kStatusFill);
+      if (x == 0 || y == 0 || x == width - 1 || y == height - 1) Image3->SetPixel(x, y, kBlack);
+    }
+  }
+}
+
+// The hint is drawn on every move, also over itself; only a new id clears the line first.
+void TForm1::ShowStatusHint(std::int32_t id) {
+  if (state_.statusHintId != id) ClearStatusLine();
+  Image3->TextOut(kHintLeft, kHintTop, Text(kFirstHintText + id));
+  state_.statusHintId = id;
+}
+
+void TForm1::DrawStatusLineAtStartup() {
+  ClearStatusLine();
+  Image3->SetBrushClear();
+  Image3->TextOut(kHintLeft, kHintTop, Text(kFirstHintText + kStartupHintId));
+  state_.statusHintId = kStartupHintId;
+}
+
+void TForm1::DrawKeypadButtonAndFlags() {
+  for (int x = 0; x <= kKeypadButtonLast; ++x) {
+    for (int y = 0; y <= kKeypadButtonLast; ++y) {
+      Image4->SetPixel(x, y, kButtonGreen);
+      if (x == 0 || x == kKeypadButtonLast || y == 0 || y == kKeypadButtonLast)
+        Image4->SetPixel(x, y, kButtonBorder);
+    }
+  }
+  Image4->SetBrushClear();
+  Image4->SetFontBold();
+  Image4->TextOut(kKeypadMarkLeft, kKeypadMarkTop, ">>");
+
+  for (int x = 0; x <= kFlagLastX; ++x) {
+    for (int y = 0; y <= kFlagLastY; ++y) {
+      Image1->SetPixel(x, y, kWhite);
+      Image2->SetPixel(x, y, kFieldBlue);
+      if (y >= kBlueBandTop) Image1->SetPixel(x, y, kBandBlue);
+      if (y >= kRedBandTop) Image1->SetPixel(x, y, kRed);
+      if (NearUpright(x, kWideHalf)) Image2->SetPixel(x, y, kWhite);
+      if (NearCrossbar(y, kWideHalf)) Image2->SetPixel(x, y, kWhite);
+      if (NearFirstDiagonal(x, y, kWideHalf)) Image2->SetPixel(x, y, kWhite);
+      if (NearSecondDiagonal(x, y, kWideHalf)) Image2->SetPixel(x, y, kWhite);
+      if (NearUpright(x, kNarrowHalf)) Image2->SetPixel(x, y, kRed);
+      if (NearCrossbar(y, kNarrowHalf)) Image2->SetPixel(x, y, kRed);
+      if (NearFirstDiagonal(x, y, kNarrowHalf)) Image2->SetPixel(x, y, kRed);
+      if (NearSecondDiagonal(x, y, kNarrowHalf)) Image2->SetPixel(x, y, kRed);
+      if (x == 0 || y == 0 || x == kFlagLastX || y == kFlagLastY) {
+        Image1->SetPixel(x, y, kBlack);
+        Image2->SetPixel(x, y, kBlack);
+      }
+    }
+  }
+}
 
 }  // namespace dayvane
