@@ -32,6 +32,8 @@ StringGrid::StringGrid(QWidget* parent, EventGuard& guard, const Placement& wher
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setTabKeyNavigation(false);
+  // A press on a cell that the frame cuts off must not scroll the grid.
+  setAutoScroll(false);
   setWordWrap(false);
   setTextElideMode(Qt::ElideNone);
   // The focus is taken by the press itself, so that a failed exit can abandon the press.

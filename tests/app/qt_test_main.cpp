@@ -1,11 +1,13 @@
 // The one main of the window tests: a QApplication for every test. The platform and the locale
-// come from the test environment, not from here.
+// come from the test environment, not from here. Listing the tests needs no display, so the
+// listing that CTest runs to discover them creates no application.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
-  QApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+  QApplication application(argc, argv);
   return RUN_ALL_TESTS();
 }
