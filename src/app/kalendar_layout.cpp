@@ -77,12 +77,14 @@ void TForm1::CreateControls() {
 void TForm1::ConnectHandlers() {
   Edit1->SetOnExit([this] { Edit1Exit(); });
   Edit1->SetOnMouseMove([this] { Edit1MouseMove(); });
-  StringGrid2->SetOnMouseDown([this](MouseButton b, int x, int y) { StringGrid2MouseDown(b, x, y); });
+  StringGrid2->SetOnMouseDown(
+      [this](MouseButton b, int x, int y) { StringGrid2MouseDown(b, x, y); });
   StringGrid2->SetOnMouseMove([this] { StringGrid2MouseMove(); });
   Button1->SetOnClick([this] { Button1Click(); });
   Button1->SetOnMouseMove([this] { Button1MouseMove(); });
   StringGrid3->SetOnMouseMove([this] { StringGrid3MouseMove(); });
-  StringGrid1->SetOnMouseDown([this](MouseButton b, int x, int y) { StringGrid1MouseDown(b, x, y); });
+  StringGrid1->SetOnMouseDown(
+      [this](MouseButton b, int x, int y) { StringGrid1MouseDown(b, x, y); });
   StringGrid1->SetOnMouseMove([this] { StringGrid1MouseMove(); });
   Button3->SetOnClick([this] { Button3Click(); });
   Button3->SetOnMouseMove([this] { Button3MouseMove(); });

@@ -34,7 +34,9 @@ class PendingDayClearer {
 };
 }  // namespace
 
-std::int32_t TForm1::YearFromYearBox() const { return ParseYear(Edit1->Text(), decimalSeparator_); }
+std::int32_t TForm1::YearFromYearBox() const {
+  return ParseYear(Edit1->Text(), decimalSeparator_);
+}
 
 void TForm1::StringGrid2MouseDown(MouseButton button, int x, int y) {
   const PendingDayClearer clearPendingDay(state_.pendingDay);

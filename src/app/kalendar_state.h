@@ -19,12 +19,12 @@ struct MemorizedDate {
 struct KalendarState {
   Lang lang = 0;  // 1 = Russian, 2 = English
   Texts texts;
-  std::int32_t statusHintId = 0;  // the hint last drawn on the status line
-  std::int32_t curYear = 0;       // year of the page shown
-  std::int32_t curMonth = 0;      // month of the page shown, 1..12
-  std::int32_t firstWeekday = 0;  // weekday of the page's 1st, 1 = Monday .. 7 = Sunday
-  std::int32_t dayCount = 0;      // days from the page's 1st to 1 January 2004
-  std::string selectedDayText;    // text of the day cell last pressed
+  std::int32_t statusHintId = 0;           // the hint last drawn on the status line
+  std::int32_t curYear = 0;                // year of the page shown
+  std::int32_t curMonth = 0;               // month of the page shown, 1..12
+  std::int32_t firstWeekday = 0;           // weekday of the page's 1st, 1 = Monday .. 7 = Sunday
+  std::int32_t dayCount = 0;               // days from the page's 1st to 1 January 2004
+  std::string selectedDayText;             // text of the day cell last pressed
   std::optional<std::int32_t> pendingDay;  // the day the next month press selects
   std::optional<MemorizedDate> memo;       // nothing memorized until the first memorizing
 };

@@ -15,8 +15,8 @@ struct AuthorEntries {
 
 inline constexpr AuthorEntries kAuthorEnglish{" Dayvane Team", " Springfield", " Nowhere Land",
                                               " team@dayvane.invalid"};
-inline constexpr AuthorEntries kAuthorRussian{" Команда Dayvane", " Спрингфилд",
-                                              " Нигдения", " team@dayvane.invalid"};
+inline constexpr AuthorEntries kAuthorRussian{" Команда Dayvane", " Спрингфилд", " Нигдения",
+                                              " team@dayvane.invalid"};
 inline constexpr std::string_view kWebSite = "https://dayvane.invalid";
 
 }  // namespace dayvane

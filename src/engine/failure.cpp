@@ -2,9 +2,13 @@
 
 namespace dayvane {
 
-void ThrowIntegerOverflow() { throw Failure(std::string(kIntegerOverflow)); }
+void ThrowIntegerOverflow() {
+  throw Failure(std::string(kIntegerOverflow));
+}
 
-void ThrowRangeCheckError() { throw Failure(std::string(kRangeCheckError)); }
+void ThrowRangeCheckError() {
+  throw Failure(std::string(kRangeCheckError));
+}
 
 void ThrowInvalidFloatingPointOperation() {
   throw Failure(std::string(kInvalidFloatingPointOperation));

@@ -22,8 +22,12 @@ struct FormLayout {
 
 inline constexpr int kFrameBorder = 4;
 inline constexpr int kTitleBar = 19;
-constexpr int ClientWidth(int outerWidth) { return outerWidth - 2 * kFrameBorder; }
-constexpr int ClientHeight(int outerHeight) { return outerHeight - 2 * kFrameBorder - kTitleBar; }
+constexpr int ClientWidth(int outerWidth) {
+  return outerWidth - 2 * kFrameBorder;
+}
+constexpr int ClientHeight(int outerHeight) {
+  return outerHeight - 2 * kFrameBorder - kTitleBar;
+}
 
 // A top-level window. The main window's close ends the program; a secondary window's close only
 // hides it. Windows are shown and hidden without modality.

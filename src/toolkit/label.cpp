@@ -4,8 +4,7 @@
 
 namespace dayvane {
 
-Label::Label(QWidget* parent, const Placement& where, const std::string& caption)
-    : QLabel(parent) {
+Label::Label(QWidget* parent, const Placement& where, const std::string& caption) : QLabel(parent) {
   Place(*this, where);
   setFont(WindowFont());
   SetCaption(caption);

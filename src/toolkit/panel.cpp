@@ -4,8 +4,7 @@
 
 namespace dayvane {
 
-Panel::Panel(QWidget* parent, EventGuard& guard, const Placement& where,
-             const std::string& caption)
+Panel::Panel(QWidget* parent, EventGuard& guard, const Placement& where, const std::string& caption)
     : QFrame(parent), guard_(guard), caption_(new QLabel(this)) {
   Place(*this, where);
   setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -23,7 +22,9 @@ void Panel::SetCaption(const std::string& caption) {
   setAccessibleName(caption_->text());
 }
 
-void Panel::SetBold() { caption_->setFont(BoldFont()); }
+void Panel::SetBold() {
+  caption_->setFont(BoldFont());
+}
 
 void Panel::SetWhiteText() {
   QPalette colours = caption_->palette();

@@ -52,7 +52,9 @@ StringGrid::StringGrid(QWidget* parent, EventGuard& guard, const Placement& wher
   }
 }
 
-QTableWidgetItem& StringGrid::Item(int column, int row) const { return *item(row, column); }
+QTableWidgetItem& StringGrid::Item(int column, int row) const {
+  return *item(row, column);
+}
 
 std::string StringGrid::Cell(int column, int row) const {
   return Item(column, row).text().toStdString();
@@ -66,7 +68,9 @@ void StringGrid::SelectCell(int column, int row) {
   setCurrentCell(row, column, QItemSelectionModel::ClearAndSelect);
 }
 
-GridCell StringGrid::SelectedCell() const { return {currentColumn(), currentRow()}; }
+GridCell StringGrid::SelectedCell() const {
+  return {currentColumn(), currentRow()};
+}
 
 std::optional<GridCell> StringGrid::CellAt(int x, int y) const {
   if (x < 0 || y < 0) return std::nullopt;
@@ -93,12 +97,18 @@ void StringGrid::Press(QMouseEvent* event) {
   }
 }
 
-void StringGrid::mousePressEvent(QMouseEvent* event) { Press(event); }
+void StringGrid::mousePressEvent(QMouseEvent* event) {
+  Press(event);
+}
 
 // The second press of a double click is a press like any other.
-void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) { Press(event); }
+void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+  Press(event);
+}
 
-void StringGrid::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+}
 
 void StringGrid::mouseMoveEvent(QMouseEvent* event) {
   if (!onMouseMove_) {

@@ -20,7 +20,7 @@ struct GridCell {
 struct GridLayout {
   int columns;
   int rows;
-  int cellWidth;   // without the 1-pixel grid line that follows each cell
+  int cellWidth;  // without the 1-pixel grid line that follows each cell
   int cellHeight;
   int fixedColumns;
 };

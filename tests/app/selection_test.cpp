@@ -44,8 +44,7 @@ struct MonthCellCase {
   const char* monthName;
 };
 
-class MonthCellTest : public SelectionTest,
-                      public ::testing::WithParamInterface<MonthCellCase> {};
+class MonthCellTest : public SelectionTest, public ::testing::WithParamInterface<MonthCellCase> {};
 
 TEST_P(MonthCellTest, MonthPressChoosesTheMonthOfTheCell) {
   const MonthCellCase& c = GetParam();
@@ -57,13 +56,14 @@ TEST_P(MonthCellTest, MonthPressChoosesTheMonthOfTheCell) {
   EXPECT_EQ(LeftPanel(), (DatePanel{"1", c.monthName, "year: 2004"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cells, MonthCellTest,
-    ::testing::Values(MonthCellCase{"Jan", {1, 0}, 1, "January"},
-                      MonthCellCase{"Jun", {6, 0}, 6, "June"},
-                      MonthCellCase{"Jul", {1, 1}, 7, "July"},
-                      MonthCellCase{"Dec", {6, 1}, 12, "December"}),
-    [](const ::testing::TestParamInfo<MonthCellCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cells, MonthCellTest,
+                         ::testing::Values(MonthCellCase{"Jan", {1, 0}, 1, "January"},
+                                           MonthCellCase{"Jun", {6, 0}, 6, "June"},
+                                           MonthCellCase{"Jul", {1, 1}, 7, "July"},
+                                           MonthCellCase{"Dec", {6, 1}, 12, "December"}),
+                         [](const ::testing::TestParamInfo<MonthCellCase>& info) {
+                           return info.param.name;
+                         });
 
 TEST_F(SelectionTest, FebruaryPressSelectsTheFirstOnASunday) {
   Start({2004, 6, 15, 9, 0, 0});
@@ -115,7 +115,8 @@ TEST_F(SelectionTest, FailedExitAbandonsThePressThatMovedTheFocus) {
   Start({2004, 6, 15, 9, 0, 0});
   TypeYear("abc");
   PressMonth(3, 0);
-  EXPECT_EQ(errors_.messages, std::vector<std::string>{"'abc' is not a valid floating point value"});
+  EXPECT_EQ(errors_.messages,
+            std::vector<std::string>{"'abc' is not a valid floating point value"});
   EXPECT_EQ(Main().Label2->Caption(), "June");
   EXPECT_EQ(Main().StringGrid2->SelectedCell(), (GridCell{6, 0}));
   EXPECT_EQ(State().curMonth, 6);
@@ -186,11 +187,11 @@ TEST_P(BadYearTest, LeavingTheBoxReportsAndLeavesTheDayGridEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, BadYearTest,
-    ::testing::Values(
-        BadYearCase{"NotANumber", "abc", "'abc' is not a valid floating point value", 2004},
-        BadYearCase{"OutOf32Bits", "2147483648", "Range check error", 2004},
-        BadYearCase{"OutOf64Bits", "1e19", "Invalid floating point operation", 2004},
-        BadYearCase{"BeyondTheCalendar", "5879203", "Integer overflow", 5879203}),
+    ::testing::Values(BadYearCase{"NotANumber", "abc", "'abc' is not a valid floating point value",
+                                  2004},
+                      BadYearCase{"OutOf32Bits", "2147483648", "Range check error", 2004},
+                      BadYearCase{"OutOf64Bits", "1e19", "Invalid floating point operation", 2004},
+                      BadYearCase{"BeyondTheCalendar", "5879203", "Integer overflow", 5879203}),
     [](const ::testing::TestParamInfo<BadYearCase>& info) { return info.param.name; });
 
 TEST_F(SelectionTest, DayPressAfterAFailedConversionRedrawsThePageOfTheYearShown) {

@@ -42,8 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 1 January 2026 is a Thursday: row 3 of the first week.
         StartupCase{"FirstOfJanuary", {2026, 1, 1, 0, 0, 0}, {1, 0}, {1, 3}, "1", "January"},
         // 31 December 2026 is a Thursday in the fifth week.
-        StartupCase{"LastOfDecember", {2026, 12, 31, 23, 59, 59}, {6, 1}, {5, 3}, "31",
-                    "December"},
+        StartupCase{"LastOfDecember", {2026, 12, 31, 23, 59, 59}, {6, 1}, {5, 3}, "31", "December"},
         // 15 June 2004 is a Tuesday; 1 June 2004 a Tuesday too.
         StartupCase{"DayInJune", {2004, 6, 15, 12, 0, 0}, {6, 0}, {3, 1}, "15", "June"}),
     [](const ::testing::TestParamInfo<StartupCase>& info) { return info.param.name; });
