@@ -14,8 +14,6 @@ namespace {
 constexpr int kResultRows = 6;
 constexpr int kValueColumn = 1;
 
-// A press on an empty cell leaves "", one on the weekday column a name such as "MO": neither
-// can be memorized.
 bool HoldsDayNumber(std::string_view dayText, char decimalSeparator) {
   try {
     ParseReal(dayText, decimalSeparator);

@@ -1,6 +1,8 @@
 // The clock line: the current date and time, rewritten on every tick.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QFontMetrics>
 #include <QTest>
 
@@ -14,6 +16,7 @@ struct ClockCase {
   LocalDateTime now;
   Lang lang;
   const char* line;
+  friend void PrintTo(const ClockCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ClockTest : public ProgramTest, public ::testing::WithParamInterface<ClockCase> {};

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,7 @@ struct DistanceCase {
   Date selected;
   char decimalSeparator;
   Values values;
+  friend void PrintTo(const DistanceCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class DistanceTest : public MemoTest, public ::testing::WithParamInterface<DistanceCase> {};
@@ -230,6 +232,7 @@ struct NoDayCase {
   const char* name;
   GridCell cell;
   const char* selectedDayText;
+  friend void PrintTo(const NoDayCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class NoDayTest : public MemoTest, public ::testing::WithParamInterface<NoDayCase> {};

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include <QApplication>
 #include <QCursor>
-#include <QMouseEvent>
 #include <QTest>
 
 #include "app_fixture.h"
@@ -145,6 +145,7 @@ struct PixelCase {
   int x;
   int y;
   Rgb color;
+  friend void PrintTo(const PixelCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class PixelTest : public StatusLineTest, public ::testing::WithParamInterface<PixelCase> {};
@@ -295,6 +296,7 @@ struct HintCase {
   Lang lang;
   std::int32_t id;
   const char* hint;
+  friend void PrintTo(const HintCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class HintTest : public StatusLineTest, public ::testing::WithParamInterface<HintCase> {};
@@ -346,6 +348,7 @@ struct SameHintCase {
   const char* from;
   const char* to;
   std::int32_t id;
+  friend void PrintTo(const SameHintCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class SameHintTest : public StatusLineTest, public ::testing::WithParamInterface<SameHintCase> {};
@@ -404,6 +407,7 @@ struct SilentCase {
   const char* name;
   const char* control;
   QPoint at;  // (-1, -1): the middle of the control
+  friend void PrintTo(const SilentCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class SilentTest : public StatusLineTest, public ::testing::WithParamInterface<SilentCase> {};
