@@ -16,6 +16,13 @@ constexpr std::int32_t kLastMonthWithoutCorrection = 9;  // September
 std::string Number(std::int32_t value) {
   return FormatGeneral(std::int64_t{value});
 }
+
+// Most cells of the window begin with one space.
+std::string Spaced(const std::string& text) {
+  std::string cell(1, ' ');
+  cell += text;
+  return cell;
+}
 }  // namespace
 
 void TForm1::Button3Click() {
@@ -24,7 +31,7 @@ void TForm1::Button3Click() {
   for (int row = 0; row < kRows; ++row) form2_->StringGrid1->SetCell(0, row, Text(30 + row));
 
   std::int32_t year = YearFromYearBox();
-  form2_->StringGrid1->SetCell(1, 0, " " + Number(year));
+  form2_->StringGrid1->SetCell(1, 0, Spaced(Number(year)));
   form2_->StringGrid1->SetCell(1, 1, IsLeapYear(year) ? " 366" : " 365");
   std::string animal;
   std::string colour;
@@ -33,7 +40,7 @@ void TForm1::Button3Click() {
   ColorName(state_.texts, state_.lang, ColorIndex(year), colour);
   ElementName(state_.texts, state_.lang, ColorIndex(year), element);
   form2_->StringGrid1->SetCell(1, 2, Text(35) + animal);
-  form2_->StringGrid1->SetCell(1, 3, " " + colour);
+  form2_->StringGrid1->SetCell(1, 3, Spaced(colour));
   form2_->StringGrid1->SetCell(1, 4, Text(35) + element);
 
   // The lower part reads the box once more; the text has not changed, nor has its year.
@@ -44,10 +51,10 @@ void TForm1::Button3Click() {
   form2_->StringGrid2->SetCell(0, 1, Number(JewishYear(year, lateMonths)));
   form2_->StringGrid2->SetCell(0, 2, Number(ChineseYear(year)));
   form2_->StringGrid2->SetCell(0, 4, Number(BuddhistYear(year)));
-  form2_->StringGrid3->SetCell(0, 0, " " + Text(120));
-  form2_->StringGrid3->SetCell(0, 1, " " + Text(121));
-  form2_->StringGrid3->SetCell(0, 2, " " + Text(122));
-  form2_->StringGrid3->SetCell(0, 4, " " + Text(125));
+  form2_->StringGrid3->SetCell(0, 0, Spaced(Text(120)));
+  form2_->StringGrid3->SetCell(0, 1, Spaced(Text(121)));
+  form2_->StringGrid3->SetCell(0, 2, Spaced(Text(122)));
+  form2_->StringGrid3->SetCell(0, 4, Spaced(Text(125)));
   form2_->StringGrid3->SetCell(0, kCycleRow,
                                CycleText(state_.texts, state_.lang, ChineseYear(year)));
 }
@@ -58,8 +65,10 @@ void TForm1::Button4Click() {
   for (int row = 0; row < kRows; ++row) form2_->StringGrid1->SetCell(0, row, Text(36 + row));
   for (int row = 0; row < kRows; ++row) form2_->StringGrid1->SetCell(1, row, Text(41 + row));
   form2_->Label1->SetCaption(Text(128));
-  for (int row = 0; row < kRows; ++row) form2_->StringGrid2->SetCell(0, row, " " + Text(129 + row));
-  for (int row = 0; row < kRows; ++row) form2_->StringGrid3->SetCell(0, row, " " + Text(134 + row));
+  for (int row = 0; row < kRows; ++row)
+    form2_->StringGrid2->SetCell(0, row, Spaced(Text(129 + row)));
+  for (int row = 0; row < kRows; ++row)
+    form2_->StringGrid3->SetCell(0, row, Spaced(Text(134 + row)));
 }
 
 }  // namespace dayvane
