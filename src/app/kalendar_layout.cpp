@@ -8,6 +8,8 @@ constexpr GridLayout kMonthPickerLayout{7, 2, 25, 25, 1};
 constexpr GridLayout kDayGridLayout{7, 7, 25, 25, 1};
 constexpr GridLayout kResultGridLayout{2, 6, 90, 20, 1};
 constexpr int kTimerIntervalMs = 1000;
+// The panels that carry white captions get a dark face, so that the captions can be read.
+constexpr Rgb kDarkPanel{40, 60, 100};
 
 FormLayout MainWindowLayout() {
   return {"Form1", "Dayvane", 704, 99, ClientWidth(207), ClientHeight(630)};
@@ -50,6 +52,7 @@ void TForm1::CreateControls() {
   Image3 = new Image(this, guard, {"Image3", 8, 583, 185, 16});
   Panel2 = new Panel(this, guard, {"Panel2", 7, 424, 187, 24}, "");
   Label10 = new Label(Panel2, {"Label10", 6, 6, 46, 13}, "Label10");
+  Panel2->SetColor(kDarkPanel);
   Label10->SetWhiteText();
   Label10->SetBold();
   Panel3 = new Panel(this, guard, {"Panel3", 7, 379, 85, 45}, "");
@@ -67,6 +70,7 @@ void TForm1::CreateControls() {
   Panel7->SetBold();
   SetCursor(*Panel7, Cursor::Hand);
   Panel9 = new Panel(this, guard, {"Panel9", 7, 3, 36, 18}, "T ->");
+  Panel9->SetColor(kDarkPanel);
   Panel9->SetWhiteText();
   Panel9->SetBold();
   SetCursor(*Panel9, Cursor::Hand);

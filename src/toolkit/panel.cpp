@@ -32,6 +32,13 @@ void Panel::SetWhiteText() {
   caption_->setPalette(colours);
 }
 
+void Panel::SetColor(Rgb color) {
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, QColor(color.red, color.green, color.blue));
+  setPalette(colours);
+  setAutoFillBackground(true);
+}
+
 void Panel::SetOnMouseMove(Handler handler) {
   onMouseMove_ = std::move(handler);
   setMouseTracking(true);

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 
+#include "toolkit/color.h"
 #include "toolkit/event_guard.h"
 #include "toolkit/handler.h"
 #include "toolkit/placement.h"
@@ -20,6 +21,7 @@ class Panel : public QFrame {
   void SetCaption(const std::string& caption);
   void SetBold();
   void SetWhiteText();
+  void SetColor(Rgb color);
 
   void SetOnClick(Handler handler) { onClick_ = std::move(handler); }
   void SetOnMouseMove(Handler handler);

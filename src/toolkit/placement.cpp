@@ -7,8 +7,10 @@ void Place(QWidget& control, const Placement& where) {
   control.setGeometry(where.left, where.top, where.width, where.height);
 }
 
+// A sans-serif face with the narrow metrics the layout was drawn for; the platform's own
+// sans-serif stands in where it is missing.
 QFont WindowFont() {
-  QFont font(QStringLiteral("Sans Serif"));
+  QFont font(QStringLiteral("Liberation Sans"));
   font.setStyleHint(QFont::SansSerif);
   font.setPointSize(8);
   return font;

@@ -16,7 +16,7 @@ struct Placement {
 // Sets objectName, position and size.
 void Place(QWidget& control, const Placement& where);
 
-// The window font: the platform's sans-serif at 8 points; bold and size variants of it.
+// The window font: a narrow sans-serif at 8 points; bold and size variants of it.
 QFont WindowFont();
 QFont BoldFont(int pointSize = 8);
 
