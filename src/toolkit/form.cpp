@@ -31,6 +31,10 @@ void Form::SetOnMouseMove(Handler handler) {
 void Form::ShowWindow() {
   if (isVisible()) return;
   show();
+  // A window that appears comes to the front and takes the input, as on any desktop; without a
+  // window manager nothing else would activate it.
+  raise();
+  activateWindow();
 }
 
 bool Form::event(QEvent* event) {

@@ -45,7 +45,8 @@ class Form : public QWidget {
   void SetOnActivate(Handler handler) { onActivate_ = std::move(handler); }
   void SetOnMouseMove(Handler handler);
 
-  // Makes the window visible; a window already visible stays where it is, not raised.
+  // Makes a hidden window visible and active; a window already visible stays where it is, not
+  // raised.
   void ShowWindow();
   void HideWindow() { hide(); }
 
