@@ -8,19 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/failure.h"
+#include "failure_text.h"
 
 namespace dayvane {
 namespace {
-
-// The value `call` gives as text, or the text of the failure it throws.
-template <typename Call>
-std::string OutcomeOf(Call call) {
-  try {
-    return call();
-  } catch (const Failure& failure) {
-    return failure.what();
-  }
-}
 
 struct ClipRow {
   const char* what;

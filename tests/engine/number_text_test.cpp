@@ -11,20 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/failure.h"
+#include "failure_text.h"
 
 namespace dayvane {
 namespace {
-
-// The text of the failure that `call` throws, or "no failure".
-template <typename Call>
-std::string FailureOf(Call call) {
-  try {
-    call();
-  } catch (const Failure& failure) {
-    return failure.what();
-  }
-  return "no failure";
-}
 
 std::string NotAValidFloat(const std::string& text) {
   return "'" + text + "' is not a valid floating point value";

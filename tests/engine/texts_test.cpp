@@ -10,19 +10,10 @@
 
 #include "engine/author_entries.h"
 #include "engine/failure.h"
+#include "failure_text.h"
 
 namespace dayvane {
 namespace {
-
-template <typename Call>
-std::string FailureOf(Call call) {
-  try {
-    call();
-  } catch (const Failure& failure) {
-    return failure.what();
-  }
-  return "no failure";
-}
 
 Texts LoadedTexts() {
   Texts texts;

@@ -8,21 +8,13 @@
 
 #include "engine/failure.h"
 #include "engine/texts.h"
+#include "failure_text.h"
 
 namespace dayvane {
 namespace {
 
 constexpr std::int32_t kLowestYear = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kHighestYear = std::numeric_limits<std::int32_t>::max();
-
-template <typename Call>
-std::string OutcomeOf(Call call) {
-  try {
-    return std::to_string(call());
-  } catch (const Failure& failure) {
-    return failure.what();
-  }
-}
 
 Texts LoadedTexts() {
   Texts texts;
