@@ -1,12 +1,13 @@
 #include "toolkit/image.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace dayvane {
 
 Image::Image(QWidget* parent, EventGuard& guard, const Placement& where)
-    : QWidget(parent), guard_(guard), picture_(where.width, where.height, QImage::Format_RGB32) {
+    : QWidget(parent),
+      picture_(where.width, where.height, QImage::Format_RGB32),
+      pointer_(*this, guard) {
   Place(*this, where);
   setFocusPolicy(Qt::NoFocus);
   picture_.fill(palette().color(QPalette::Window));
@@ -40,36 +41,9 @@ void Image::TextOut(int x, int y, const std::string& text) {
   update();
 }
 
-void Image::SetOnMouseMove(Handler handler) {
-  onMouseMove_ = std::move(handler);
-  setMouseTracking(true);
-}
-
 void Image::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawImage(0, 0, picture_);
-}
-
-void Image::mousePressEvent(QMouseEvent* event) {
-  pressed_ = event->button() == Qt::LeftButton;
-  event->accept();
-}
-
-void Image::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click =
-      pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-  pressed_ = false;
-  event->accept();
-  if (click) guard_.Run(onClick_);
-}
-
-void Image::mouseMoveEvent(QMouseEvent* event) {
-  if (!onMouseMove_) {
-    event->ignore();
-    return;
-  }
-  event->accept();
-  guard_.Run(onMouseMove_);
 }
 
 }  // namespace dayvane

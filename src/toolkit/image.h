@@ -9,6 +9,7 @@
 #include "toolkit/event_guard.h"
 #include "toolkit/handler.h"
 #include "toolkit/placement.h"
+#include "toolkit/pointer_events.h"
 
 namespace dayvane {
 
@@ -33,23 +34,20 @@ class Image : public QWidget {
 
   const QImage& Picture() const { return picture_; }
 
-  void SetOnClick(Handler handler) { onClick_ = std::move(handler); }
-  void SetOnMouseMove(Handler handler);
+  void SetOnClick(Handler handler) { pointer_.SetOnClick(std::move(handler)); }
+  void SetOnMouseMove(Handler handler) { pointer_.SetOnMouseMove(std::move(handler)); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override { pointer_.Press(event); }
+  void mouseReleaseEvent(QMouseEvent* event) override { pointer_.Release(event); }
+  void mouseMoveEvent(QMouseEvent* event) override { pointer_.Move(event); }
 
  private:
-  EventGuard& guard_;
   QImage picture_;
   bool brushClear_ = false;
   bool bold_ = false;
-  bool pressed_ = false;
-  Handler onClick_;
-  Handler onMouseMove_;
+  PointerEvents pointer_;
 };
 
 }  // namespace dayvane

@@ -1,11 +1,10 @@
 #include "toolkit/panel.h"
 
-#include <QMouseEvent>
 
 namespace dayvane {
 
 Panel::Panel(QWidget* parent, EventGuard& guard, const Placement& where, const std::string& caption)
-    : QFrame(parent), guard_(guard), caption_(new QLabel(this)) {
+    : QFrame(parent), caption_(new QLabel(this)), pointer_(*this, guard) {
   Place(*this, where);
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(1);
@@ -37,33 +36,6 @@ void Panel::SetColor(Rgb color) {
   colours.setColor(QPalette::Window, QColor(color.red, color.green, color.blue));
   setPalette(colours);
   setAutoFillBackground(true);
-}
-
-void Panel::SetOnMouseMove(Handler handler) {
-  onMouseMove_ = std::move(handler);
-  setMouseTracking(true);
-}
-
-void Panel::mousePressEvent(QMouseEvent* event) {
-  pressed_ = event->button() == Qt::LeftButton;
-  event->accept();
-}
-
-void Panel::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click =
-      pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-  pressed_ = false;
-  event->accept();
-  if (click) guard_.Run(onClick_);
-}
-
-void Panel::mouseMoveEvent(QMouseEvent* event) {
-  if (!onMouseMove_) {
-    event->ignore();
-    return;
-  }
-  event->accept();
-  guard_.Run(onMouseMove_);
 }
 
 }  // namespace dayvane

@@ -9,6 +9,7 @@
 #include "toolkit/event_guard.h"
 #include "toolkit/handler.h"
 #include "toolkit/placement.h"
+#include "toolkit/pointer_events.h"
 
 namespace dayvane {
 
@@ -23,20 +24,17 @@ class Panel : public QFrame {
   void SetWhiteText();
   void SetColor(Rgb color);
 
-  void SetOnClick(Handler handler) { onClick_ = std::move(handler); }
-  void SetOnMouseMove(Handler handler);
+  void SetOnClick(Handler handler) { pointer_.SetOnClick(std::move(handler)); }
+  void SetOnMouseMove(Handler handler) { pointer_.SetOnMouseMove(std::move(handler)); }
 
  protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override { pointer_.Press(event); }
+  void mouseReleaseEvent(QMouseEvent* event) override { pointer_.Release(event); }
+  void mouseMoveEvent(QMouseEvent* event) override { pointer_.Move(event); }
 
  private:
-  EventGuard& guard_;
   QLabel* caption_;
-  bool pressed_ = false;
-  Handler onClick_;
-  Handler onMouseMove_;
+  PointerEvents pointer_;
 };
 
 }  // namespace dayvane
