@@ -104,6 +104,11 @@ class TForm1 : public Form {
   void CreateControls();
   void ConnectHandlers();
   void EmptyDayCells();
+  // Works out the weekday and day count of the month's 1st and writes its page; returns the
+  // weekday.
+  std::int32_t ShowMonthPage(std::int32_t month, std::int32_t year);
+  // The day grid's cell of a day of the month whose 1st falls on `firstWeekday`.
+  static GridCell DayCell(std::int32_t day, std::int32_t firstWeekday);
   std::string MonthNameOf(std::int32_t month) const;
   // The year conversion of the year box's text.
   std::int32_t YearFromYearBox() const;

@@ -1,7 +1,6 @@
 // Choosing the year, the month and the day, and the today button.
 #include "app/kalendar.h"
 
-#include "engine/calendar.h"
 #include "engine/number_text.h"
 
 namespace dayvane {
@@ -45,13 +44,9 @@ void TForm1::StringGrid2MouseDown(MouseButton button, int x, int y) {
   const std::int32_t month = 6 * cell->row + cell->column;
   Label2->SetCaption(MonthNameOf(month));
   const std::int32_t year = YearFromYearBox();
-  const FirstWeekday first = FirstWeekdayOfMonth(month, year);
-  state_.dayCount = first.dayCount;
-  state_.firstWeekday = first.weekday;
-  FillMonthGrid(first.weekday, month, year);
+  const std::int32_t firstWeekday = ShowMonthPage(month, year);
   const std::int32_t day = state_.pendingDay.value_or(1);
-  const std::int32_t place = day + first.weekday - 2;
-  const GridCell dayCell{place / 7 + 1, place % 7};
+  const GridCell dayCell = DayCell(day, firstWeekday);
   StringGrid1->SelectCell(dayCell.column, dayCell.row);
   StringGrid1MouseDown(button, kPitch * dayCell.column + kCellMiddle,
                        kPitch * dayCell.row + kCellMiddle);

@@ -17,6 +17,11 @@ void TForm1::EmptyDayCells() {
     for (int row = 0; row < kWeekdayRows; ++row) StringGrid1->SetCell(column, row, "");
 }
 
+GridCell TForm1::DayCell(std::int32_t day, std::int32_t firstWeekday) {
+  const std::int32_t place = day - 2 + firstWeekday;  // [0, 36]
+  return {place / 7 + kFirstWeekColumn, place % 7};
+}
+
 void TForm1::FillMonthGrid(std::int32_t firstWeekday, std::int32_t month, std::int32_t year) {
   // The page state is set before any cell changes.
   state_.firstWeekday = firstWeekday;
@@ -25,16 +30,20 @@ void TForm1::FillMonthGrid(std::int32_t firstWeekday, std::int32_t month, std::i
   EmptyDayCells();
   const std::int32_t days = DaysInMonth(month, year);
   for (std::int32_t day = 1; day <= days; ++day) {
-    const std::int32_t place = day - 2 + firstWeekday;  // [0, 36]
-    StringGrid1->SetCell(place / 7 + 1, place % 7, FormatGeneral(std::int64_t{day}));
+    const GridCell cell = DayCell(day, firstWeekday);
+    StringGrid1->SetCell(cell.column, cell.row, FormatGeneral(std::int64_t{day}));
   }
 }
 
-void TForm1::RefreshMonthPage() {
-  const FirstWeekday first = FirstWeekdayOfMonth(state_.curMonth, state_.curYear);
+std::int32_t TForm1::ShowMonthPage(std::int32_t month, std::int32_t year) {
+  const FirstWeekday first = FirstWeekdayOfMonth(month, year);
   state_.dayCount = first.dayCount;
-  state_.firstWeekday = first.weekday;
-  FillMonthGrid(first.weekday, state_.curMonth, state_.curYear);
+  FillMonthGrid(first.weekday, month, year);
+  return first.weekday;
+}
+
+void TForm1::RefreshMonthPage() {
+  ShowMonthPage(state_.curMonth, state_.curYear);
 }
 
 }  // namespace dayvane

@@ -1,6 +1,5 @@
 #include "toolkit/panel.h"
 
-
 namespace dayvane {
 
 Panel::Panel(QWidget* parent, EventGuard& guard, const Placement& where, const std::string& caption)

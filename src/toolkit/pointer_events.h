@@ -8,9 +8,9 @@
 
 namespace dayvane {
 
-// Clicks and mouse moves of a control that takes no focus. A click is a left press and release
-// on the control. A move reaches the control only when it listens for moves; otherwise the
-// control does not track the mouse, and a move over it goes nowhere.
+// Clicks and mouse moves of a control (a grid uses only the moves). A click is a left press and
+// release on the control. A move reaches the control only when it listens for moves; otherwise
+// the control does not track the mouse, and a move over it goes nowhere.
 class PointerEvents {
  public:
   PointerEvents(QWidget& control, EventGuard& guard) : control_(control), guard_(guard) {}

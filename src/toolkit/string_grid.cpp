@@ -14,7 +14,10 @@ constexpr int kFrameWidth = 2;
 
 StringGrid::StringGrid(QWidget* parent, EventGuard& guard, const Placement& where,
                        const GridLayout& layout)
-    : QTableWidget(layout.rows, layout.columns, parent), guard_(guard), layout_(layout) {
+    : QTableWidget(layout.rows, layout.columns, parent),
+      guard_(guard),
+      layout_(layout),
+      pointer_(*viewport(), guard) {
   Place(*this, where);
   setFont(WindowFont());
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -79,11 +82,6 @@ std::optional<GridCell> StringGrid::CellAt(int x, int y) const {
   return cell;
 }
 
-void StringGrid::SetOnMouseMove(Handler handler) {
-  onMouseMove_ = std::move(handler);
-  viewport()->setMouseTracking(true);
-}
-
 void StringGrid::Press(QMouseEvent* event) {
   event->accept();
   if (!TakeFocusForPress(*this, guard_)) return;
@@ -108,15 +106,6 @@ void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
-}
-
-void StringGrid::mouseMoveEvent(QMouseEvent* event) {
-  if (!onMouseMove_) {
-    event->ignore();
-    return;
-  }
-  event->accept();
-  guard_.Run(onMouseMove_);
 }
 
 }  // namespace dayvane

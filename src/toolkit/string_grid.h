@@ -8,6 +8,7 @@
 #include "toolkit/event_guard.h"
 #include "toolkit/handler.h"
 #include "toolkit/placement.h"
+#include "toolkit/pointer_events.h"
 
 namespace dayvane {
 
@@ -44,13 +45,14 @@ class StringGrid : public QTableWidget {
   std::optional<GridCell> CellAt(int x, int y) const;
 
   void SetOnMouseDown(MouseDownHandler handler) { onMouseDown_ = std::move(handler); }
-  void SetOnMouseMove(Handler handler);
+  // Moves are tracked on the cells' area, where the grid receives them.
+  void SetOnMouseMove(Handler handler) { pointer_.SetOnMouseMove(std::move(handler)); }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override { pointer_.Move(event); }
 
  private:
   QTableWidgetItem& Item(int column, int row) const;
@@ -59,7 +61,7 @@ class StringGrid : public QTableWidget {
   EventGuard& guard_;
   GridLayout layout_;
   MouseDownHandler onMouseDown_;
-  Handler onMouseMove_;
+  PointerEvents pointer_;
 };
 
 }  // namespace dayvane
