@@ -3,8 +3,6 @@
 # client size and ends it.
 set -euo pipefail
 program=$1
-display_number=$((90 + RANDOM % 100))
-display=":$display_number"
 workdir=$(mktemp -d)
 xvfb_pid=""
 program_pid=""
@@ -16,13 +14,20 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
+# The server picks a free display number itself and writes it out once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 50); do
-  xdpyinfo -display "$display" >/dev/null 2>&1 && break
-  sleep 0.2
+for _ in $(seq 100); do
+  [ -s "$workdir/display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || break
+  sleep 0.1
 done
-xdpyinfo -display "$display" >/dev/null 2>&1 || { echo "Xvfb did not start"; cat "$workdir/xvfb.log"; exit 1; }
+if [ ! -s "$workdir/display" ]; then
+  echo "Xvfb did not start"
+  cat "$workdir/xvfb.log"
+  exit 1
+fi
+display=":$(head -n 1 "$workdir/display")"
 
 DISPLAY=$display QT_QPA_PLATFORM=xcb "$program" >"$workdir/program.log" 2>&1 &
 program_pid=$!
