@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/failure.h"
+#include "engine/floor_division.h"
 
 namespace dayvane {
 namespace {
@@ -11,23 +12,6 @@ using Days = std::int64_t;
 
 constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
-
-// Rounds towards minus infinity, so that eras and weeks before the reference day are counted
-// like those after it ('/' rounds towards zero). The divisor is positive.
-constexpr std::int64_t FloorDiv(std::int64_t dividend, std::int64_t divisor) {
-  return (dividend >= 0 ? dividend : dividend - (divisor - 1)) / divisor;
-}
-static_assert(FloorDiv(7, 2) == 3 && FloorDiv(-7, 2) == -4 && FloorDiv(-8, 2) == -4);
-static_assert(FloorDiv(0, 400) == 0 && FloorDiv(-1, 400) == -1 && FloorDiv(399, 400) == 0);
-static_assert(FloorDiv(-400, 400) == -1 && FloorDiv(-401, 400) == -2);
-static_assert(FloorDiv(-2147483649, 400) == -5368710 && FloorDiv(2147483648, 400) == 5368709);
-
-constexpr std::int64_t FloorMod(std::int64_t dividend, std::int64_t divisor) {
-  const std::int64_t remainder = dividend % divisor;
-  return remainder < 0 ? remainder + divisor : remainder;
-}
-static_assert(FloorMod(-1, 7) == 6 && FloorMod(-7, 7) == 0 && FloorMod(8, 7) == 1);
-static_assert(FloorMod(-15, 7) == 6 && FloorMod(-2147483648, 7) == 5);
 
 constexpr Days kDaysPerEra = 400 * 365 + 97;  // 146097: 97 leap days in every 400 years
 static_assert(kDaysPerEra % 7 == 0);          // so each era starts on the same weekday

@@ -3,6 +3,7 @@
 #include "engine/checked_int.h"
 #include "engine/failure.h"
 #include "engine/number_text.h"
+#include "engine/utf8.h"
 
 namespace dayvane {
 
@@ -13,10 +14,6 @@ constexpr Real kDaysPerWeek = 7;
 constexpr Real kDaysPerMonth = 30.435L;
 constexpr std::int32_t kHoursPerDay = 24;
 constexpr Real kSixty = 60;
-
-bool StartsCharacter(char byte) {
-  return (static_cast<unsigned char>(byte) & 0xC0u) != 0x80u;
-}
 
 }  // namespace
 
@@ -32,6 +29,17 @@ std::string ClipTo14(std::string_view text) {
 
 std::int64_t DayNumberOf(std::string_view dayText, std::int32_t dayCount, char decimalSeparator) {
   return RoundHalfEven(ParseReal(dayText, decimalSeparator) - dayCount);
+}
+
+bool HoldsDayNumber(std::string_view dayText, char decimalSeparator) {
+  return TryParseReal(dayText, decimalSeparator).has_value();
+}
+
+std::int32_t DaysBetween(std::int64_t dayNumber, std::int32_t memorizedDayNumber) {
+  std::int64_t days = 0;
+  if (__builtin_sub_overflow(dayNumber, std::int64_t{memorizedDayNumber}, &days))
+    ThrowRangeCheckError();
+  return RangeCheckedInt32(days);
 }
 
 DistanceTexts::DistanceTexts(std::int32_t days, char decimalSeparator)

@@ -14,6 +14,13 @@ std::string ClipTo14(std::string_view text);
 // as a 64-bit whole number (1 January 2004 is 1). Throws what the text conversion throws.
 std::int64_t DayNumberOf(std::string_view dayText, std::int32_t dayCount, char decimalSeparator);
 
+// Whether a day cell's text can be read as a number, so that it has a DayNumber.
+bool HoldsDayNumber(std::string_view dayText, char decimalSeparator);
+
+// The days from a memorized date to another, from their DayNumbers; a distance that does not fit
+// 32 bits throws "Range check error".
+std::int32_t DaysBetween(std::int64_t dayNumber, std::int32_t memorizedDayNumber);
+
 // The six texts of a distance of `days` days: days, weeks, months (30.435 days), hours,
 // minutes and seconds, each in the general number format and cut by ClipTo14.
 // The texts are produced one at a time so that a caller can show each before the next one is

@@ -1,14 +1,11 @@
 #include "engine/keypad_rule.h"
 
 #include "engine/number_text.h"
+#include "engine/utf8.h"
 
 namespace dayvane {
 
 namespace {
-
-bool ContinuesCharacter(char byte) {
-  return (static_cast<unsigned char>(byte) & 0xC0u) == 0x80u;
-}
 
 std::string Negated(std::string_view text, char decimalSeparator) {
   if (text.empty()) return std::string(text);
@@ -18,7 +15,7 @@ std::string Negated(std::string_view text, char decimalSeparator) {
 std::string WithoutLastCharacter(std::string_view text) {
   if (text.empty()) return std::string(text);
   std::size_t end = text.size() - 1;
-  while (end > 0 && ContinuesCharacter(text[end])) --end;
+  while (end > 0 && !StartsCharacter(text[end])) --end;
   std::string shorter(text.substr(0, end));
   if (shorter == "-") shorter.clear();
   return shorter;

@@ -124,14 +124,24 @@ std::string FormatGeneral(std::int64_t value) {
   return std::to_string(value);
 }
 
-Real ParseReal(std::string_view text, char decimalSeparator) {
+std::string FormatGeneral(std::int32_t value) {
+  return FormatGeneral(std::int64_t{value});
+}
+
+std::optional<Real> TryParseReal(std::string_view text, char decimalSeparator) {
   const std::string canonical = CanonicalNumber(text, decimalSeparator);
-  if (canonical.empty()) ThrowNotAValidFloat(text);
+  if (canonical.empty()) return std::nullopt;
   // A value too large for Real comes back infinite; one too small to tell from zero comes back
   // as zero or as a subnormal value, and is taken as that.
   const Real value = strtold_l(canonical.c_str(), nullptr, CLocale());
-  if (std::isinf(value)) ThrowNotAValidFloat(text);
+  if (std::isinf(value)) return std::nullopt;
   return value;
+}
+
+Real ParseReal(std::string_view text, char decimalSeparator) {
+  const std::optional<Real> value = TryParseReal(text, decimalSeparator);
+  if (!value) ThrowNotAValidFloat(text);
+  return *value;
 }
 
 std::int64_t RoundHalfEven(Real value) {

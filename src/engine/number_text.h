@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,12 +15,15 @@ using Real = long double;
 // most 15 digits before the point, otherwise scientific ("1.5E20", "1E-6"). Zero is "0".
 std::string FormatGeneral(Real value, char decimalSeparator);
 std::string FormatGeneral(std::int64_t value);
+std::string FormatGeneral(std::int32_t value);
 
 // Text to number: optional blanks, optional sign, digits with at most one decimal separator (at
 // least one digit), optional exponent (e or E, optional sign, digits), optional blanks. Anything
 // else, or a value outside the range of Real, throws "'<text>' is not a valid floating point
 // value".
 Real ParseReal(std::string_view text, char decimalSeparator);
+// The same conversion without a failure: nothing where ParseReal throws.
+std::optional<Real> TryParseReal(std::string_view text, char decimalSeparator);
 
 // Half-to-even rounding to a 64-bit whole number; outside that range throws
 // "Invalid floating point operation".

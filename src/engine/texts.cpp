@@ -5,19 +5,20 @@
 
 #include "engine/author_entries.h"
 #include "engine/failure.h"
+#include "engine/text_entry.h"
 
 namespace dayvane {
 
 namespace {
 
-struct TextEntry {
+struct TableEntry {
   int index;
   std::string_view english;
   std::string_view russian;
 };
 
 // Every entry the program reads; all others stay empty.
-constexpr TextEntry kTextEntries[] = {
+constexpr TableEntry kTableEntries[] = {
     {1, "MO", "ПН"},
     {2, "TU", "ВТ"},
     {3, "WE", "СР"},
@@ -144,8 +145,6 @@ constexpr TextEntry kTextEntries[] = {
     {147, "Cancel", "Отмена"},
 };
 
-constexpr int kFirstMonthNameEntry = 46;  // January
-
 std::size_t RowOf(Lang lang) {
   if (lang != kRussian && lang != kEnglish) ThrowRangeCheckError();
   return lang - 1u;
@@ -167,7 +166,7 @@ void Texts::Set(Lang lang, int index, std::string text) {
 }
 
 void LoadTexts(Texts& texts) {
-  for (const TextEntry& entry : kTextEntries) {
+  for (const TableEntry& entry : kTableEntries) {
     texts.Set(kEnglish, entry.index, std::string(entry.english));
     texts.Set(kRussian, entry.index, std::string(entry.russian));
   }
@@ -175,7 +174,7 @@ void LoadTexts(Texts& texts) {
 
 void MonthName(const Texts& texts, Lang lang, std::int32_t month, std::string& text) {
   if (month < 1 || month > 12) return;
-  text = texts.At(lang, kFirstMonthNameEntry - 1 + month);
+  text = texts.At(lang, kMonthNames - 1 + month);
 }
 
 }  // namespace dayvane

@@ -1,6 +1,8 @@
 #include "engine/year_facts.h"
 
 #include "engine/checked_int.h"
+#include "engine/floor_division.h"
+#include "engine/text_entry.h"
 
 namespace dayvane {
 
@@ -8,17 +10,11 @@ namespace {
 
 constexpr std::int32_t kAnimals = 12;
 constexpr std::int32_t kColors = 10;
-constexpr int kFirstAnimalEntry = 58;   // Horse
-constexpr int kFirstColorEntry = 70;    // Red
-constexpr int kFirstElementEntry = 80;  // Fire
-constexpr int kYearOfEntry = 123;       // " year of "
-constexpr int kCycleEntry = 124;        // " cycle"
 constexpr std::int32_t kCycleYears = 60;
 
-// The non-negative remainder, worked out in 64 bits so that no year overflows.
+// The place in a cycle, worked out in 64 bits so that no year overflows.
 std::int32_t CycleIndex(std::int32_t year, std::int32_t offset, std::int32_t cycle) {
-  const std::int64_t remainder = (std::int64_t{year} + offset) % cycle;  // (-cycle, cycle)
-  return static_cast<std::int32_t>(remainder < 0 ? remainder + cycle : remainder);
+  return static_cast<std::int32_t>(FloorMod(std::int64_t{year} + offset, cycle));  // [0, cycle)
 }
 
 // k is compared as an unsigned number, so negative values are out of range too.
@@ -43,15 +39,15 @@ std::int32_t ColorIndex(std::int32_t year) {
 }
 
 void AnimalName(const Texts& texts, Lang lang, std::int32_t k, std::string& text) {
-  AssignIfInRange(texts, lang, k, kAnimals, kFirstAnimalEntry, text);
+  AssignIfInRange(texts, lang, k, kAnimals, kAnimalNames, text);
 }
 
 void ColorName(const Texts& texts, Lang lang, std::int32_t k, std::string& text) {
-  AssignIfInRange(texts, lang, k, kColors, kFirstColorEntry, text);
+  AssignIfInRange(texts, lang, k, kColors, kColourNames, text);
 }
 
 void ElementName(const Texts& texts, Lang lang, std::int32_t k, std::string& text) {
-  AssignIfInRange(texts, lang, k, kColors, kFirstElementEntry, text);
+  AssignIfInRange(texts, lang, k, kColors, kElementNames, text);
 }
 
 std::int32_t OldChristianYear(std::int32_t year, bool lateMonths) {
@@ -72,8 +68,8 @@ std::int32_t BuddhistYear(std::int32_t year) {
 
 std::string CycleText(const Texts& texts, Lang lang, std::int32_t chineseYear) {
   if (chineseYear <= 0) return {};
-  return "  (" + std::to_string(chineseYear % kCycleYears + 1) + texts.At(lang, kYearOfEntry) +
-         std::to_string(chineseYear / kCycleYears) + texts.At(lang, kCycleEntry) + ")";
+  return "  (" + std::to_string(chineseYear % kCycleYears + 1) + texts.At(lang, kCycleYearOf) +
+         std::to_string(chineseYear / kCycleYears) + texts.At(lang, kCycleSuffix) + ")";
 }
 
 }  // namespace dayvane

@@ -76,6 +76,47 @@ struct DistanceRow {
   std::array<const char*, 6> expected;  // days, weeks, months, hours, minutes, seconds
 };
 
+TEST(HoldsDayNumber, TellsTextsThatReadAsANumber) {
+  struct Row {
+    const char* text;
+    char separator;
+    bool holds;
+  };
+  const Row rows[] = {
+      {"1", '.', true},    {"31", '.', true},       {" 7 ", '.', true}, {"1e1", '.', true},
+      {"1,5", ',', true},  {"", '.', false},        {"MO", '.', false}, {"ПН", '.', false},
+      {"1,5", '.', false}, {"1e99999", '.', false}, {"-", '.', false},
+  };
+  for (const Row& row : rows)
+    EXPECT_EQ(HoldsDayNumber(row.text, row.separator), row.holds) << '"' << row.text << '"';
+}
+
+TEST(DaysBetween, GivesTheDifferenceWhileItFitsThirtyTwoBits) {
+  constexpr std::int64_t kInt64Min = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
+  struct Row {
+    const char* what;
+    std::int64_t dayNumber;
+    std::int32_t memorized;
+    const char* outcome;
+  };
+  const Row rows[] = {
+      {"same day", 61, 61, "0"},
+      {"forwards", 61, 1, "60"},
+      {"backwards", 1, 61, "-60"},
+      {"largest distance", 2147483647, 0, "2147483647"},
+      {"smallest distance", -2147483647, 1, "-2147483648"},
+      {"one past the largest", 2147483648, 0, "Range check error"},
+      {"one past the smallest", -2147483648, 1, "Range check error"},
+      {"64-bit overflow upwards", kInt64Max, -1, "Range check error"},
+      {"64-bit overflow downwards", kInt64Min, 1, "Range check error"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    EXPECT_EQ(OutcomeOf([&] { return DaysBetween(row.dayNumber, row.memorized); }), row.outcome);
+  }
+}
+
 TEST(DistanceTexts, GivesTheSixValuesEachCutToFourteenCharacters) {
   const DistanceRow rows[] = {
       {"same day", 0, '.', {"0", "0", "0", "0", "0", "0"}},

@@ -26,8 +26,9 @@ struct PressRow {
   const char* expected;
 };
 
-TEST(KeypadPress, SignKeyNegatesTheNumber) {
+TEST(KeypadPress, EachKeyOnAText) {
   const PressRow rows[] = {
+      // The sign key negates the number.
       {"empty text unchanged", "", '+', '.', ""},
       {"positive becomes negative", "12", '+', '.', "-12"},
       {"negative becomes positive", "-12", '+', '.', "12"},
@@ -45,15 +46,7 @@ TEST(KeypadPress, SignKeyNegatesTheNumber) {
       {"letters", "abc", '+', '.', "'abc' is not a valid floating point value"},
       {"point with a comma separator", "1.5", '+', ',',
        "'1.5' is not a valid floating point value"},
-  };
-  for (const PressRow& row : rows) {
-    SCOPED_TRACE(row.what);
-    EXPECT_EQ(Press(row.text, row.key, row.separator), row.expected);
-  }
-}
-
-TEST(KeypadPress, BackSpaceRemovesTheLastWholeCharacter) {
-  const PressRow rows[] = {
+      // The back-space key removes the last whole character.
       {"empty text unchanged", "", '<', '.', ""},
       {"single digit", "7", '<', '.', ""},
       {"negative number", "-12", '<', '.', "-1"},
@@ -64,15 +57,7 @@ TEST(KeypadPress, BackSpaceRemovesTheLastWholeCharacter) {
       {"two-byte letter", "2004г", '<', '.', "2004"},
       {"three-byte character", "12€", '<', '.', "12"},
       {"separator", "2004.", '<', '.', "2004"},
-  };
-  for (const PressRow& row : rows) {
-    SCOPED_TRACE(row.what);
-    EXPECT_EQ(Press(row.text, row.key, row.separator), row.expected);
-  }
-}
-
-TEST(KeypadPress, ClearEmptiesAndOtherKeysAppend) {
-  const PressRow rows[] = {
+      // The clear key empties the text; any other key is appended.
       {"clear a number", "1995", 'c', '.', ""},
       {"clear text that is no number", "-", 'c', '.', ""},
       {"clear an empty text", "", 'c', '.', ""},
@@ -83,7 +68,7 @@ TEST(KeypadPress, ClearEmptiesAndOtherKeysAppend) {
       {"capital C is no clear key", "12", 'C', '.', "12C"},
   };
   for (const PressRow& row : rows) {
-    SCOPED_TRACE(row.what);
+    SCOPED_TRACE(std::string("key ") + row.key + ": " + row.what);
     EXPECT_EQ(Press(row.text, row.key, row.separator), row.expected);
   }
 }

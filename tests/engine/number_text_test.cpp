@@ -311,7 +311,8 @@ TEST(NumberTextLocale, IgnoresTheProcessLocale) {
       break;
     }
   }
-  if (chosen == nullptr) GTEST_SKIP() << "no locale with a decimal comma installed";
+  // The build makes ru_RU.UTF-8 in its own tree; without it this check would prove nothing.
+  ASSERT_NE(chosen, nullptr) << "no locale with a decimal comma could be set";
   const std::string formatted = FormatGeneral(10.0L / 7, '.');
   const std::string failure = FailureOf([] { ParseReal("1,5", '.'); });
   const Real parsed = ParseReal("2004.5", '.');
