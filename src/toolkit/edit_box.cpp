@@ -1,22 +1,22 @@
 #include "toolkit/edit_box.h"
 
+#include <limits>
+
 #include <QApplication>
 #include <QFocusEvent>
-#include <QMouseEvent>
+
+#include "toolkit/window_font.h"
 
 namespace dayvane {
 
 EditBox::EditBox(QWidget* parent, EventGuard& guard, const Placement& where,
                  const std::string& text)
-    : QLineEdit(parent), guard_(guard) {
+    : Control(guard, {PressFocus::Untouched, ClickSource::None}, parent) {
   Place(*this, where);
   setFont(WindowFont());
+  // The box holds text of any length, not only Qt's default of 32767 characters.
+  setMaxLength(std::numeric_limits<int>::max());
   SetText(text);
-}
-
-void EditBox::SetOnMouseMove(Handler handler) {
-  onMouseMove_ = std::move(handler);
-  setMouseTracking(true);
 }
 
 void EditBox::focusOutEvent(QFocusEvent* event) {
@@ -25,15 +25,7 @@ void EditBox::focusOutEvent(QFocusEvent* event) {
     return;
   const QWidget* next = QApplication::focusWidget();
   if (next == nullptr || next->window() != window()) return;
-  guard_.Run(onExit_);
-}
-
-void EditBox::mouseMoveEvent(QMouseEvent* event) {
-  QLineEdit::mouseMoveEvent(event);
-  if (onMouseMove_) {
-    event->accept();
-    guard_.Run(onMouseMove_);
-  }
+  Guard().Run(onExit_);
 }
 
 }  // namespace dayvane

@@ -2,8 +2,6 @@
 
 #include <exception>
 
-#include "engine/failure.h"
-
 namespace dayvane {
 
 void EventGuard::Run(const std::function<void()>& handler) {

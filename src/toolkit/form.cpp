@@ -2,10 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMouseEvent>
 #include <QPointer>
 
-#include "toolkit/placement.h"
+#include "toolkit/window_font.h"
 
 namespace dayvane {
 
@@ -15,17 +14,12 @@ QPointer<QWidget> lastActiveWindow;
 }  // namespace
 
 Form::Form(EventGuard& guard, const FormLayout& layout, Role role)
-    : QWidget(nullptr), guard_(guard), role_(role) {
+    : Control(guard, {PressFocus::Untouched, ClickSource::None}, nullptr), role_(role) {
   setObjectName(QString::fromLatin1(layout.name));
   setWindowTitle(QString::fromStdString(layout.caption));
   setFont(WindowFont());
   move(layout.left, layout.top);
   resize(layout.clientWidth, layout.clientHeight);
-}
-
-void Form::SetOnMouseMove(Handler handler) {
-  onMouseMove_ = std::move(handler);
-  setMouseTracking(true);
 }
 
 void Form::ShowWindow() {
@@ -44,7 +38,7 @@ bool Form::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) {
     const bool fromAnotherWindow = lastActiveWindow != this;
     lastActiveWindow = this;
-    if (fromAnotherWindow) guard_.Run(onActivate_);
+    if (fromAnotherWindow) Guard().Run(onActivate_);
   }
   return QWidget::event(event);
 }
@@ -53,15 +47,6 @@ bool Form::event(QEvent* event) {
 void Form::closeEvent(QCloseEvent* event) {
   event->accept();
   if (role_ == Role::Main) QApplication::quit();
-}
-
-void Form::mouseMoveEvent(QMouseEvent* event) {
-  if (!onMouseMove_) {
-    QWidget::mouseMoveEvent(event);
-    return;
-  }
-  event->accept();
-  guard_.Run(onMouseMove_);
 }
 
 }  // namespace dayvane

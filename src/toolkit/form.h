@@ -4,8 +4,7 @@
 
 #include <QWidget>
 
-#include "toolkit/event_guard.h"
-#include "toolkit/handler.h"
+#include "toolkit/control.h"
 
 namespace dayvane {
 
@@ -31,19 +30,17 @@ constexpr int ClientHeight(int outerHeight) {
 
 // A top-level window. The main window's close ends the program; a secondary window's close only
 // hides it. Windows are shown and hidden without modality.
-class Form : public QWidget {
+class Form : public Control<QWidget> {
  public:
   enum class Role { Main, Secondary };
 
   Form(EventGuard& guard, const FormLayout& layout, Role role);
 
-  EventGuard& Guard() { return guard_; }
   std::string Caption() const { return windowTitle().toStdString(); }
 
   // Runs when the window becomes the program's active window coming from another of its
   // windows; a return from another program does not count.
   void SetOnActivate(Handler handler) { onActivate_ = std::move(handler); }
-  void SetOnMouseMove(Handler handler);
 
   // Makes a hidden window visible and active; a window already visible stays where it is, not
   // raised.
@@ -53,13 +50,10 @@ class Form : public QWidget {
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  EventGuard& guard_;
   Role role_;
   Handler onActivate_;
-  Handler onMouseMove_;
 };
 
 }  // namespace dayvane

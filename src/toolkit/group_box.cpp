@@ -2,7 +2,8 @@
 
 namespace dayvane {
 
-GroupBox::GroupBox(QWidget* parent, const Placement& where) : QGroupBox(parent) {
+GroupBox::GroupBox(QWidget* parent, EventGuard& guard, const Placement& where)
+    : Control(guard, {PressFocus::Untouched, ClickSource::None}, parent) {
   Place(*this, where);
 }
 

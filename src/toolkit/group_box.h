@@ -2,14 +2,15 @@
 
 #include <QGroupBox>
 
+#include "toolkit/control.h"
 #include "toolkit/placement.h"
 
 namespace dayvane {
 
 // A frame without a caption around a group of controls.
-class GroupBox : public QGroupBox {
+class GroupBox : public Control<QGroupBox> {
  public:
-  GroupBox(QWidget* parent, const Placement& where);
+  GroupBox(QWidget* parent, EventGuard& guard, const Placement& where);
 };
 
 }  // namespace dayvane

@@ -2,12 +2,13 @@
 
 #include <QPainter>
 
+#include "toolkit/window_font.h"
+
 namespace dayvane {
 
 Image::Image(QWidget* parent, EventGuard& guard, const Placement& where)
-    : QWidget(parent),
-      picture_(where.width, where.height, QImage::Format_RGB32),
-      pointer_(*this, guard) {
+    : Control(guard, {PressFocus::Untouched, ClickSource::Release}, parent),
+      picture_(where.width, where.height, QImage::Format_RGB32) {
   Place(*this, where);
   setFocusPolicy(Qt::NoFocus);
   picture_.fill(palette().color(QPalette::Window));

@@ -6,17 +6,15 @@
 #include <QWidget>
 
 #include "toolkit/color.h"
-#include "toolkit/event_guard.h"
-#include "toolkit/handler.h"
+#include "toolkit/control.h"
 #include "toolkit/placement.h"
-#include "toolkit/pointer_events.h"
 
 namespace dayvane {
 
 // An image control owning a picture of its own size. What is drawn on it stays until it is
 // drawn over; text is drawn without antialiasing, so drawing the same text again over its own
 // pixels changes nothing. Takes no focus.
-class Image : public QWidget {
+class Image : public Control<QWidget> {
  public:
   Image(QWidget* parent, EventGuard& guard, const Placement& where);
 
@@ -34,20 +32,15 @@ class Image : public QWidget {
 
   const QImage& Picture() const { return picture_; }
 
-  void SetOnClick(Handler handler) { pointer_.SetOnClick(std::move(handler)); }
-  void SetOnMouseMove(Handler handler) { pointer_.SetOnMouseMove(std::move(handler)); }
+  void SetOnClick(Handler handler) { events_.SetOnClick(std::move(handler)); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override { pointer_.Press(event); }
-  void mouseReleaseEvent(QMouseEvent* event) override { pointer_.Release(event); }
-  void mouseMoveEvent(QMouseEvent* event) override { pointer_.Move(event); }
 
  private:
   QImage picture_;
   bool brushClear_ = false;
   bool bold_ = false;
-  PointerEvents pointer_;
 };
 
 }  // namespace dayvane

@@ -1,12 +1,14 @@
 #include "toolkit/label.h"
 
-#include <QMouseEvent>
+#include "toolkit/window_font.h"
 
 namespace dayvane {
 
-Label::Label(QWidget* parent, const Placement& where, const std::string& caption) : QLabel(parent) {
+Label::Label(QWidget* parent, EventGuard& guard, const Placement& where, const std::string& caption)
+    : Control(guard, {PressFocus::Untouched, ClickSource::None}, parent) {
   Place(*this, where);
   setFont(WindowFont());
+  setTextFormat(Qt::PlainText);
   SetCaption(caption);
 }
 
@@ -24,21 +26,6 @@ void Label::SetWhiteText() {
   QPalette colours = palette();
   colours.setColor(QPalette::WindowText, Qt::white);
   setPalette(colours);
-}
-
-void Label::SetOnMouseMove(EventGuard& guard, Handler handler) {
-  guard_ = &guard;
-  onMouseMove_ = std::move(handler);
-  setMouseTracking(true);
-}
-
-void Label::mouseMoveEvent(QMouseEvent* event) {
-  if (!onMouseMove_) {
-    QLabel::mouseMoveEvent(event);
-    return;
-  }
-  event->accept();
-  guard_->Run(onMouseMove_);
 }
 
 }  // namespace dayvane

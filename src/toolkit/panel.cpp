@@ -1,9 +1,12 @@
 #include "toolkit/panel.h"
 
+#include "toolkit/window_font.h"
+
 namespace dayvane {
 
 Panel::Panel(QWidget* parent, EventGuard& guard, const Placement& where, const std::string& caption)
-    : QFrame(parent), caption_(new QLabel(this)), pointer_(*this, guard) {
+    : Control(guard, {PressFocus::Untouched, ClickSource::Release}, parent),
+      caption_(new QLabel(this)) {
   Place(*this, where);
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(1);
@@ -12,6 +15,7 @@ Panel::Panel(QWidget* parent, EventGuard& guard, const Placement& where, const s
   caption_->setAlignment(Qt::AlignCenter);
   caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
   caption_->setFont(WindowFont());
+  caption_->setTextFormat(Qt::PlainText);
   SetCaption(caption);
 }
 

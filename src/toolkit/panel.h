@@ -6,15 +6,13 @@
 #include <QLabel>
 
 #include "toolkit/color.h"
-#include "toolkit/event_guard.h"
-#include "toolkit/handler.h"
+#include "toolkit/control.h"
 #include "toolkit/placement.h"
-#include "toolkit/pointer_events.h"
 
 namespace dayvane {
 
-// A raised panel with a centred caption and a click. Takes no focus.
-class Panel : public QFrame {
+// A raised panel with a centred plain-text caption and a click. Takes no focus from a press.
+class Panel : public Control<QFrame> {
  public:
   Panel(QWidget* parent, EventGuard& guard, const Placement& where, const std::string& caption);
 
@@ -24,17 +22,10 @@ class Panel : public QFrame {
   void SetWhiteText();
   void SetColor(Rgb color);
 
-  void SetOnClick(Handler handler) { pointer_.SetOnClick(std::move(handler)); }
-  void SetOnMouseMove(Handler handler) { pointer_.SetOnMouseMove(std::move(handler)); }
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override { pointer_.Press(event); }
-  void mouseReleaseEvent(QMouseEvent* event) override { pointer_.Release(event); }
-  void mouseMoveEvent(QMouseEvent* event) override { pointer_.Move(event); }
+  void SetOnClick(Handler handler) { events_.SetOnClick(std::move(handler)); }
 
  private:
   QLabel* caption_;
-  PointerEvents pointer_;
 };
 
 }  // namespace dayvane

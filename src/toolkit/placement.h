@@ -16,11 +16,4 @@ struct Placement {
 // Sets objectName, position and size.
 void Place(QWidget& control, const Placement& where);
 
-// The window font: a narrow sans-serif at 8 points; bold and size variants of it.
-QFont WindowFont();
-QFont BoldFont(int pointSize = 8);
-
-enum class Cursor { Default, Hand };
-void SetCursor(QWidget& control, Cursor cursor);
-
 }  // namespace dayvane

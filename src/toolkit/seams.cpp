@@ -18,6 +18,8 @@ void MessageBoxReporter::Report(const std::string& message) {
   const QString text = QString::fromStdString(message);
   QTimer::singleShot(0, [text] {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Dayvane"), text, QMessageBox::Ok);
+    // The message holds the offending text character for character, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
   });
 }

@@ -3,21 +3,23 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 
-#include "toolkit/focus_first.h"
+#include "toolkit/grid_geometry.h"
+#include "toolkit/mouse_button.h"
+#include "toolkit/window_font.h"
 
 namespace dayvane {
 
 namespace {
-constexpr int kGridLine = 1;
 constexpr int kFrameWidth = 2;
 }  // namespace
 
 StringGrid::StringGrid(QWidget* parent, EventGuard& guard, const Placement& where,
                        const GridLayout& layout)
-    : QTableWidget(layout.rows, layout.columns, parent),
-      guard_(guard),
-      layout_(layout),
-      pointer_(*viewport(), guard) {
+    : Control(guard, {PressFocus::TakeFirstOnAnyPress, ClickSource::None}, layout.rows,
+              layout.columns, parent),
+      layout_(layout) {
+  // Moves are tracked on the cells' area, where the grid receives them.
+  events_.SetMoveSurface(*viewport());
   Place(*this, where);
   setFont(WindowFont());
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -27,8 +29,8 @@ StringGrid::StringGrid(QWidget* parent, EventGuard& guard, const Placement& wher
   // Each section is a cell plus the grid line drawn at its right or bottom edge.
   horizontalHeader()->setMinimumSectionSize(1);
   verticalHeader()->setMinimumSectionSize(1);
-  horizontalHeader()->setDefaultSectionSize(layout.cellWidth + kGridLine);
-  verticalHeader()->setDefaultSectionSize(layout.cellHeight + kGridLine);
+  horizontalHeader()->setDefaultSectionSize(CellPitch(layout.cellWidth));
+  verticalHeader()->setDefaultSectionSize(CellPitch(layout.cellHeight));
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -77,21 +79,26 @@ GridCell StringGrid::SelectedCell() const {
 
 std::optional<GridCell> StringGrid::CellAt(int x, int y) const {
   if (x < 0 || y < 0) return std::nullopt;
-  const GridCell cell{x / (layout_.cellWidth + kGridLine), y / (layout_.cellHeight + kGridLine)};
+  const GridCell cell{CellIndexAt(x, layout_.cellWidth), CellIndexAt(y, layout_.cellHeight)};
   if (cell.column >= layout_.columns || cell.row >= layout_.rows) return std::nullopt;
   return cell;
 }
 
+QRect StringGrid::CellRect(GridCell cell) const {
+  return {cell.column * CellPitch(layout_.cellWidth), cell.row * CellPitch(layout_.cellHeight),
+          layout_.cellWidth, layout_.cellHeight};
+}
+
 void StringGrid::Press(QMouseEvent* event) {
   event->accept();
-  if (!TakeFocusForPress(*this, guard_)) return;
+  if (!events_.PassPressOn(*event)) return;
   const QPoint at = event->position().toPoint();
   const auto cell = CellAt(at.x(), at.y());
   if (event->button() == Qt::LeftButton && cell && cell->column >= layout_.fixedColumns)
     SelectCell(cell->column, cell->row);
   if (onMouseDown_) {
     const MouseButton button = MouseButtonFromQt(event->button());
-    guard_.Run([&] { onMouseDown_(button, at.x(), at.y()); });
+    Guard().Run([&] { onMouseDown_(button, at.x(), at.y()); });
   }
 }
 

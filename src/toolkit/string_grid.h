@@ -5,10 +5,8 @@
 
 #include <QTableWidget>
 
-#include "toolkit/event_guard.h"
-#include "toolkit/handler.h"
+#include "toolkit/control.h"
 #include "toolkit/placement.h"
-#include "toolkit/pointer_events.h"
 
 namespace dayvane {
 
@@ -30,7 +28,7 @@ struct GridLayout {
 // a header, a highlight that the program sets, and no scroll bars. A press first takes the focus,
 // then (left button, non-fixed cell) moves the highlight to the pressed cell, then reports the
 // pixel position. The cells are items of a QTableWidget, readable by assistive technology.
-class StringGrid : public QTableWidget {
+class StringGrid : public Control<QTableWidget> {
  public:
   StringGrid(QWidget* parent, EventGuard& guard, const Placement& where, const GridLayout& layout);
 
@@ -43,25 +41,24 @@ class StringGrid : public QTableWidget {
 
   // The cell under a pixel of the client area; none outside every cell.
   std::optional<GridCell> CellAt(int x, int y) const;
+  // The pixels of a cell in the client area, without its grid line.
+  QRect CellRect(GridCell cell) const;
 
   void SetOnMouseDown(MouseDownHandler handler) { onMouseDown_ = std::move(handler); }
-  // Moves are tracked on the cells' area, where the grid receives them.
-  void SetOnMouseMove(Handler handler) { pointer_.SetOnMouseMove(std::move(handler)); }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override { pointer_.Move(event); }
+  // A move with a button held must not drag the highlight: only the move rule applies.
+  void mouseMoveEvent(QMouseEvent* event) override { events_.Moved(*event); }
 
  private:
   QTableWidgetItem& Item(int column, int row) const;
   void Press(QMouseEvent* event);
 
-  EventGuard& guard_;
   GridLayout layout_;
   MouseDownHandler onMouseDown_;
-  PointerEvents pointer_;
 };
 
 }  // namespace dayvane

@@ -1,12 +1,6 @@
-#include "toolkit/focus_first.h"
+#include "toolkit/mouse_button.h"
 
 namespace dayvane {
-
-bool TakeFocusForPress(QWidget& control, const EventGuard& guard) {
-  const auto failuresBefore = guard.FailureCount();
-  control.setFocus(Qt::MouseFocusReason);
-  return guard.FailureCount() == failuresBefore;
-}
 
 MouseButton MouseButtonFromQt(Qt::MouseButton button) {
   switch (button) {

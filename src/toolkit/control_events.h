@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "toolkit/event_guard.h"
+#include "toolkit/handler.h"
+
+namespace dayvane {
+
+// What a press does with the keyboard focus.
+enum class PressFocus {
+  // The press leaves the focus to the control's focus policy: panels, images and labels take
+  // none, an edit box takes it as any edit box does.
+  Untouched,
+  // The press first gives the control the focus, and is abandoned when the control that lost
+  // it failed on its exit. A push button takes it from a left press, a grid from any press.
+  TakeFirstOnLeftPress,
+  TakeFirstOnAnyPress,
+};
+
+// Where a control's click comes from.
+enum class ClickSource {
+  None,       // the control has no click
+  Release,    // a left press and a left release on the control, as the toolkit tells them
+  QtControl,  // the Qt control reports its own click (a push button)
+};
+
+struct ControlRules {
+  PressFocus pressFocus;
+  ClickSource clickSource;
+};
+
+// The rules every control of the windows keeps for presses, clicks and mouse moves, in one
+// place. Each control owns one and hands it its mouse events; the event guard runs every
+// handler.
+//
+// A move reaches a control only when a handler listens: then the control tracks the mouse
+// (on the surface that receives its moves: a grid's cells), takes the move and runs the
+// handler. Without a handler the control does not track the mouse, so Qt drops a move over it
+// without passing it on to the control beneath, the window included.
+class ControlEvents {
+ public:
+  ControlEvents(QWidget& control, EventGuard& guard, ControlRules rules);
+
+  EventGuard& Guard() const { return guard_; }
+
+  void SetOnClick(Handler handler) { onClick_ = std::move(handler); }
+  void SetOnMouseMove(Handler handler);
+  // The widget that receives the control's mouse moves, when it is not the control itself.
+  void SetMoveSurface(QWidget& surface) { moveSurface_ = &surface; }
+
+  // A press: false when the Qt control must not see it, because it was abandoned or because the
+  // click is told here.
+  bool PassPressOn(QMouseEvent& event);
+  // A release: false when the click is told here and the Qt control must not see it.
+  bool PassReleaseOn(QMouseEvent& event);
+  // After the Qt control has had the move.
+  void Moved(QMouseEvent& event);
+  // Runs the click handler.
+  void Click() { guard_.Run(onClick_); }
+
+ private:
+  // Gives the control the focus, as a press on it does before anything else. False when the
+  // control that lost the focus failed on its exit: the press is then abandoned too.
+  bool TakeFocusForPress();
+
+  QWidget& control_;
+  QWidget* moveSurface_;
+  EventGuard& guard_;
+  ControlRules rules_;
+  bool leftPressed_ = false;
+  Handler onClick_;
+  Handler onMouseMove_;
+};
+
+}  // namespace dayvane

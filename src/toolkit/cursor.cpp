@@ -1,0 +1,9 @@
+#include "toolkit/cursor.h"
+
+namespace dayvane {
+
+void SetCursor(QWidget& control, Cursor cursor) {
+  if (cursor == Cursor::Hand) control.setCursor(Qt::PointingHandCursor);
+}
+
+}  // namespace dayvane

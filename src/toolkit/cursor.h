@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QWidget>
+
+namespace dayvane {
+
+enum class Cursor { Default, Hand };
+
+// The mouse pointer over a control: the hand marks what can be clicked.
+void SetCursor(QWidget& control, Cursor cursor);
+
+}  // namespace dayvane
