@@ -15,7 +15,7 @@ FormLayout InformationWindowLayout() {
 
 TForm2::TForm2(EventGuard& guard) : Form(guard, InformationWindowLayout(), Role::Secondary) {
   StringGrid1 = new StringGrid(this, guard, {"StringGrid1", 8, 8, 201, 129}, kUpperTableLayout);
-  Label1 = new Label(this, {"Label1", 9, 144, 15, 13}, "...");
+  Label1 = new Label(this, guard, {"Label1", 9, 144, 15, 13}, "...");
   Label1->SetBold();
   StringGrid2 = new StringGrid(this, guard, {"StringGrid2", 8, 161, 54, 128}, kNumbersLayout);
   StringGrid3 = new StringGrid(this, guard, {"StringGrid3", 67, 160, 142, 128}, kNamesLayout);

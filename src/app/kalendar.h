@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/kalendar_state.h"
+#include "engine/text_entry.h"
 #include "toolkit/button.h"
 #include "toolkit/edit_box.h"
 #include "toolkit/form.h"
@@ -23,6 +24,23 @@ class TForm5;
 // clock line, the status line and the flags. Creating it runs its creation handler.
 class TForm1 : public Form {
  public:
+  // The status line's hints, each naming what the control under the mouse does; hint i shows
+  // the text entry kStatusHintsBase + i.
+  enum StatusHint : std::int32_t {
+    kHintRussianFlag = 1,
+    kHintEnglishFlag = 2,
+    kHintWindow = 3,
+    kHintTodayButton = 4,
+    kHintYearBox = 5,
+    kHintDayGrid = 6,
+    kHintMonthPicker = 7,
+    kHintMemorize = 8,
+    kHintAboutYear = 9,
+    kHintAboutAuthor = 10,
+    kHintClockLine = 11,
+    kHintResultGrid = 12,
+  };
+
   TForm1(EventGuard& guard, const Clock& clock, char decimalSeparator);
 
   // The windows created after this one; set by the program before the event loop runs.
@@ -33,7 +51,7 @@ class TForm1 : public Form {
   const KalendarState& State() const { return state_; }
   char DecimalSeparator() const { return decimalSeparator_; }
   // The current language's entry i of the text table.
-  const std::string& Text(int index) const { return state_.texts.At(state_.lang, index); }
+  const std::string& Text(int entry) const { return state_.texts.At(state_.lang, entry); }
 
   // Controls, in the order the window declares them.
   Panel* Panel1;
@@ -80,25 +98,25 @@ class TForm1 : public Form {
   void Button4Click();
   void Image1Click();
   void Image2Click();
-  void Image1MouseMove() { ShowStatusHint(1); }
-  void Image2MouseMove() { ShowStatusHint(2); }
-  void FormMouseMove() { ShowStatusHint(3); }
-  void Panel9MouseMove() { ShowStatusHint(4); }
-  void Edit1MouseMove() { ShowStatusHint(5); }
-  void StringGrid1MouseMove() { ShowStatusHint(6); }
-  void StringGrid2MouseMove() { ShowStatusHint(7); }
-  void Button1MouseMove() { ShowStatusHint(8); }
-  void Button3MouseMove() { ShowStatusHint(9); }
-  void Button4MouseMove() { ShowStatusHint(10); }
-  void Label6MouseMove() { ShowStatusHint(11); }
-  void StringGrid3MouseMove() { ShowStatusHint(12); }
+  void Image1MouseMove() { ShowStatusHint(kHintRussianFlag); }
+  void Image2MouseMove() { ShowStatusHint(kHintEnglishFlag); }
+  void FormMouseMove() { ShowStatusHint(kHintWindow); }
+  void Panel9MouseMove() { ShowStatusHint(kHintTodayButton); }
+  void Edit1MouseMove() { ShowStatusHint(kHintYearBox); }
+  void StringGrid1MouseMove() { ShowStatusHint(kHintDayGrid); }
+  void StringGrid2MouseMove() { ShowStatusHint(kHintMonthPicker); }
+  void Button1MouseMove() { ShowStatusHint(kHintMemorize); }
+  void Button3MouseMove() { ShowStatusHint(kHintAboutYear); }
+  void Button4MouseMove() { ShowStatusHint(kHintAboutAuthor); }
+  void Label6MouseMove() { ShowStatusHint(kHintClockLine); }
+  void StringGrid3MouseMove() { ShowStatusHint(kHintResultGrid); }
 
   // Routines of the window's module.
   void ApplyLanguage();
   void FillMonthGrid(std::int32_t firstWeekday, std::int32_t month, std::int32_t year);
   void RefreshMonthPage();
   void ClearStatusLine();
-  void ShowStatusHint(std::int32_t id);
+  void ShowStatusHint(StatusHint id);
 
  private:
   void CreateControls();

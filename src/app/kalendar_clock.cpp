@@ -5,19 +5,14 @@
 
 namespace dayvane {
 
-namespace {
-std::string Number(int value) {
-  return FormatGeneral(std::int64_t{value});
-}
-}  // namespace
-
 // The date and the time come from one reading of the clock, so that a tick at midnight never
 // shows the new day with the old day's time.
 void TForm1::Timer1Timer() {
   const LocalDateTime now = clock_.Now();
-  const std::string date =
-      Text(29) + Number(now.day) + " " + MonthNameOf(now.month) + " " + Number(now.year);
-  const std::string time = Number(now.hour) + ":" + Number(now.minute) + ":" + Number(now.second);
+  const std::string date = Text(kClockLinePrefix) + FormatGeneral(now.day) + " " +
+                           MonthNameOf(now.month) + " " + FormatGeneral(now.year);
+  const std::string time =
+      FormatGeneral(now.hour) + ":" + FormatGeneral(now.minute) + ":" + FormatGeneral(now.second);
   Label6->SetCaption(date + " - " + time);
 }
 

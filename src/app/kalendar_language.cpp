@@ -12,27 +12,28 @@ std::string TForm1::MonthNameOf(std::int32_t month) const {
 }
 
 void TForm1::ApplyLanguage() {
-  for (int row = 0; row <= 6; ++row) StringGrid1->SetCell(0, row, Text(1 + row));
+  for (int row = 0; row <= 6; ++row)
+    StringGrid1->SetCell(0, row, Text(kWeekdayAbbreviations + row));
   for (int column = 1; column <= 6; ++column) {
-    StringGrid2->SetCell(column, 0, Text(7 + column));
-    StringGrid2->SetCell(column, 1, Text(13 + column));
+    StringGrid2->SetCell(column, 0, Text(kMonthAbbreviations - 1 + column));
+    StringGrid2->SetCell(column, 1, Text(kMonthAbbreviations + 5 + column));
   }
-  for (int row = 0; row <= 5; ++row) StringGrid3->SetCell(0, row, Text(20 + row));
-  Label1->SetCaption(Text(90));
-  Button3->SetCaption(Text(91));
-  Button4->SetCaption(Text(92));
-  Button1->SetCaption(Text(93));
-  Label10->SetCaption(Text(112));
-  Panel5->SetCaption(Text(113));
-  Panel6->SetCaption(Text(114));
-  Panel7->SetCaption(Text(115));
+  for (int row = 0; row <= 5; ++row) StringGrid3->SetCell(0, row, Text(kResultRowLabels + row));
+  Label1->SetCaption(Text(kYearBoxLabel));
+  Button3->SetCaption(Text(kAboutYearCaption));
+  Button4->SetCaption(Text(kAboutAuthorCaption));
+  Button1->SetCaption(Text(kMemorizeButtonCaption));
+  Label10->SetCaption(Text(kResultHeading));
+  Panel5->SetCaption(Text(kFirstDateHeading));
+  Panel6->SetCaption(Text(kSecondDateHeading));
+  Panel7->SetCaption(Text(kMemorizePanelCaption));
   Label2->SetCaption(MonthNameOf(state_.curMonth));
   Label5->SetCaption(MonthNameOf(state_.curMonth));
-  Label3->SetCaption(Text(26) + Edit1->Text());
-  Label7->SetCaption(Text(26));
+  Label3->SetCaption(Text(kYearPrefix) + Edit1->Text());
+  Label7->SetCaption(Text(kYearPrefix));
   if (state_.memo) {
     Label8->SetCaption(MonthNameOf(state_.memo->month));
-    Label7->SetCaption(Text(26) + FormatGeneral(std::int64_t{state_.memo->year}));
+    Label7->SetCaption(Text(kYearPrefix) + FormatGeneral(state_.memo->year));
   }
 }
 

@@ -1,6 +1,9 @@
 // The main window's controls at their design places, and the handlers they run.
 #include "app/kalendar.h"
 
+#include "toolkit/cursor.h"
+#include "toolkit/window_font.h"
+
 namespace dayvane {
 
 namespace {
@@ -29,9 +32,9 @@ void TForm1::CreateControls() {
   EventGuard& guard = Guard();
   Panel1 = new Panel(this, guard, {"Panel1", 7, 23, 186, 28}, "");
   Edit1 = new EditBox(Panel1, guard, {"Edit1", 116, 4, 45, 21}, "Edit1");
-  Label1 = new Label(Panel1, {"Label1", 86, 6, 25, 13}, "Year:");
+  Label1 = new Label(Panel1, guard, {"Label1", 86, 6, 25, 13}, "Year:");
   StringGrid2 = new StringGrid(this, guard, {"StringGrid2", 7, 54, 186, 56}, kMonthPickerLayout);
-  Label2 = new Label(Panel1, {"Label2", 8, 6, 29, 13}, ".......");
+  Label2 = new Label(Panel1, guard, {"Label2", 8, 6, 29, 13}, ".......");
   Label2->SetBold();
   Button1 = new Button(this, guard, {"Button1", 92, 379, 18, 46}, ">");
   Button1->setFont(BoldFont());
@@ -42,7 +45,7 @@ void TForm1::CreateControls() {
   SetCursor(*Button3, Cursor::Hand);
   Button4 = new Button(this, guard, {"Button4", 59, 150, 83, 20}, "About Author");
   SetCursor(*Button4, Cursor::Hand);
-  Label6 = new Label(this, {"Label6", 47, 3, 12, 13}, "....");
+  Label6 = new Label(this, guard, {"Label6", 47, 3, 12, 13}, "....");
   Label6->SetWhiteText();
   Timer1 = new Timer(this, guard, "Timer1", kTimerIntervalMs);
   Image1 = new Image(this, guard, {"Image1", 149, 136, 40, 30});
@@ -51,18 +54,18 @@ void TForm1::CreateControls() {
   SetCursor(*Image2, Cursor::Hand);
   Image3 = new Image(this, guard, {"Image3", 8, 583, 185, 16});
   Panel2 = new Panel(this, guard, {"Panel2", 7, 424, 187, 24}, "");
-  Label10 = new Label(Panel2, {"Label10", 6, 6, 46, 13}, "Label10");
+  Label10 = new Label(Panel2, guard, {"Label10", 6, 6, 46, 13}, "Label10");
   Panel2->SetColor(kDarkPanel);
   Label10->SetWhiteText();
   Label10->SetBold();
   Panel3 = new Panel(this, guard, {"Panel3", 7, 379, 85, 45}, "");
-  Label3 = new Label(Panel3, {"Label3", 5, 23, 41, 13}, "..........");
-  Label5 = new Label(Panel3, {"Label5", 22, 7, 41, 13}, "..........");
-  Label4 = new Label(Panel3, {"Label4", 4, 7, 41, 13}, "..........");
+  Label3 = new Label(Panel3, guard, {"Label3", 5, 23, 41, 13}, "..........");
+  Label5 = new Label(Panel3, guard, {"Label5", 22, 7, 41, 13}, "..........");
+  Label4 = new Label(Panel3, guard, {"Label4", 4, 7, 41, 13}, "..........");
   Panel4 = new Panel(this, guard, {"Panel4", 109, 379, 85, 45}, "");
-  Label7 = new Label(Panel4, {"Label7", 5, 23, 41, 13}, "..........");
-  Label8 = new Label(Panel4, {"Label8", 22, 7, 41, 13}, "..........");
-  Label9 = new Label(Panel4, {"Label9", 4, 7, 41, 13}, "..........");
+  Label7 = new Label(Panel4, guard, {"Label7", 5, 23, 41, 13}, "..........");
+  Label8 = new Label(Panel4, guard, {"Label8", 22, 7, 41, 13}, "..........");
+  Label9 = new Label(Panel4, guard, {"Label9", 4, 7, 41, 13}, "..........");
   for (Label* dateLabel : {Label3, Label5, Label4, Label7, Label8, Label9}) dateLabel->SetBold();
   Panel5 = new Panel(this, guard, {"Panel5", 7, 361, 55, 18}, "1-st date");
   Panel6 = new Panel(this, guard, {"Panel6", 139, 361, 55, 18}, "2-nd date");
@@ -94,7 +97,7 @@ void TForm1::ConnectHandlers() {
   Button3->SetOnMouseMove([this] { Button3MouseMove(); });
   Button4->SetOnClick([this] { Button4Click(); });
   Button4->SetOnMouseMove([this] { Button4MouseMove(); });
-  Label6->SetOnMouseMove(Guard(), [this] { Label6MouseMove(); });
+  Label6->SetOnMouseMove([this] { Label6MouseMove(); });
   Timer1->SetOnTimer([this] { Timer1Timer(); });
   Image1->SetOnClick([this] { Image1Click(); });
   Image1->SetOnMouseMove([this] { Image1MouseMove(); });

@@ -2,12 +2,20 @@
 #include "app/kalendar.h"
 
 #include "engine/number_text.h"
+#include "toolkit/grid_geometry.h"
 
 namespace dayvane {
 
 namespace {
-constexpr int kPitch = 25;       // the pixel step the simulated presses use
-constexpr int kCellMiddle = 12;  // a point inside the cell, whatever the grid line
+// The 1st of a month lies in column 1, row W - 1 of the day grid (W its weekday); the month
+// press presses it at x = 37, y = 25 * W - 12, one pixel below the point the other presses aim
+// at, and still inside the cell for every weekday.
+constexpr int kFirstDayPressX = PressPoint(1);  // 37
+constexpr int FirstDayPressY(std::int32_t weekday) {
+  return kPressPitch * weekday - 12;
+}
+static_assert(kFirstDayPressX == 37 && CellIndexAt(kFirstDayPressX, 25) == 1);
+static_assert(CellIndexAt(FirstDayPressY(1), 25) == 0 && CellIndexAt(FirstDayPressY(7), 25) == 6);
 
 // The month picker's cell of month 1..12: January to June in row 0, July to December in row 1.
 GridCell MonthPickerCell(std::int32_t month) {
@@ -45,11 +53,14 @@ void TForm1::StringGrid2MouseDown(MouseButton button, int x, int y) {
   Label2->SetCaption(MonthNameOf(month));
   const std::int32_t year = YearFromYearBox();
   const std::int32_t firstWeekday = ShowMonthPage(month, year);
-  const std::int32_t day = state_.pendingDay.value_or(1);
-  const GridCell dayCell = DayCell(day, firstWeekday);
+  if (!state_.pendingDay) {
+    StringGrid1->SelectCell(1, firstWeekday - 1);
+    StringGrid1MouseDown(button, kFirstDayPressX, FirstDayPressY(firstWeekday));
+    return;
+  }
+  const GridCell dayCell = DayCell(*state_.pendingDay, firstWeekday);
   StringGrid1->SelectCell(dayCell.column, dayCell.row);
-  StringGrid1MouseDown(button, kPitch * dayCell.column + kCellMiddle,
-                       kPitch * dayCell.row + kCellMiddle);
+  StringGrid1MouseDown(button, PressPoint(dayCell.column), PressPoint(dayCell.row));
 }
 
 void TForm1::StringGrid1MouseDown(MouseButton, int x, int y) {
@@ -60,7 +71,7 @@ void TForm1::StringGrid1MouseDown(MouseButton, int x, int y) {
   state_.selectedDayText = StringGrid1->Cell(cell->column, cell->row);
   if (state_.selectedDayText.empty() || cell->column == 0) return;
   if (state_.memo) DistanceStep();
-  Label3->SetCaption(Text(26) + Edit1->Text());
+  Label3->SetCaption(Text(kYearPrefix) + Edit1->Text());
   Label5->SetCaption(Label2->Caption());
   Label4->SetCaption(state_.selectedDayText);
 }
@@ -70,7 +81,7 @@ void TForm1::Edit1Exit() {
   if (Edit1->Text().empty()) {
     const LocalDateTime now = clock_.Now();
     state_.curYear = now.year;
-    Edit1->SetText(FormatGeneral(std::int64_t{now.year}));
+    Edit1->SetText(FormatGeneral(now.year));
   } else {
     state_.curYear = YearFromYearBox();
   }
@@ -81,13 +92,12 @@ void TForm1::SelectMonthWithPendingDay(std::int32_t month, std::int32_t day) {
   const GridCell cell = MonthPickerCell(month);
   StringGrid2->SelectCell(cell.column, cell.row);
   state_.pendingDay = day;
-  StringGrid2MouseDown(MouseButton::Left, kPitch * cell.column + kCellMiddle,
-                       kPitch * cell.row + kCellMiddle);
+  StringGrid2MouseDown(MouseButton::Left, PressPoint(cell.column), PressPoint(cell.row));
 }
 
 void TForm1::Panel9Click() {
   const LocalDateTime today = clock_.Now();
-  Edit1->SetText(FormatGeneral(std::int64_t{today.year}));
+  Edit1->SetText(FormatGeneral(today.year));
   Edit1Exit();
   SelectMonthWithPendingDay(today.month, today.day);
 }

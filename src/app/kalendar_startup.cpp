@@ -14,7 +14,7 @@ void TForm1::FormActivate() {
   ApplyLanguage();
   state_.dayCount = 0;
   const LocalDateTime today = clock_.Now();
-  Edit1->SetText(FormatGeneral(std::int64_t{today.year}));
+  Edit1->SetText(FormatGeneral(today.year));
   DrawStatusLineAtStartup();
   DrawKeypadButtonAndFlags();
   SelectMonthWithPendingDay(today.month, today.day);

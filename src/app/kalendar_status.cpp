@@ -15,8 +15,6 @@ constexpr Rgb kBandBlue{60, 60, 255};
 constexpr Rgb kFieldBlue{10, 10, 255};
 constexpr Rgb kRed{255, 0, 0};
 
-constexpr int kFirstHintText = 99;  // hint id i shows entry 99 + i
-constexpr std::int32_t kStartupHintId = 3;
 constexpr int kHintLeft = 1;
 constexpr int kHintTop = 1;
 
@@ -35,6 +33,10 @@ constexpr int kNarrowHalf = 2;  // their red middle
 // The diagonals in quarter pixels, free of division: |3x/4 - y| < h is |3x - 4y| < 4h, and the
 // second diagonal, 3 (39 - x) / 4 from the top-right corner, is |117 - 3x - 4y| < 4h.
 constexpr int kSecondDiagonalStart = 3 * kFlagLastX;  // 117
+
+int HintEntry(TForm1::StatusHint id) {
+  return int{kStatusHintsBase} + id;
+}
 
 bool NearFirstDiagonal(int x, int y, int half) {
   return std::abs(3 * x - 4 * y) < 4 * half;
@@ -62,17 +64,17 @@ void TForm1::ClearStatusLine() {
 }
 
 // The hint is drawn on every move, also over itself; only a new id clears the line first.
-void TForm1::ShowStatusHint(std::int32_t id) {
+void TForm1::ShowStatusHint(StatusHint id) {
   if (state_.statusHintId != id) ClearStatusLine();
-  Image3->TextOut(kHintLeft, kHintTop, Text(kFirstHintText + id));
+  Image3->TextOut(kHintLeft, kHintTop, Text(HintEntry(id)));
   state_.statusHintId = id;
 }
 
 void TForm1::DrawStatusLineAtStartup() {
   ClearStatusLine();
   Image3->SetBrushClear();
-  Image3->TextOut(kHintLeft, kHintTop, Text(kFirstHintText + kStartupHintId));
-  state_.statusHintId = kStartupHintId;
+  Image3->TextOut(kHintLeft, kHintTop, Text(HintEntry(kHintWindow)));
+  state_.statusHintId = kHintWindow;
 }
 
 void TForm1::DrawKeypadButtonAndFlags() {

@@ -31,7 +31,7 @@ void TForm1::FillMonthGrid(std::int32_t firstWeekday, std::int32_t month, std::i
   const std::int32_t days = DaysInMonth(month, year);
   for (std::int32_t day = 1; day <= days; ++day) {
     const GridCell cell = DayCell(day, firstWeekday);
-    StringGrid1->SetCell(cell.column, cell.row, FormatGeneral(std::int64_t{day}));
+    StringGrid1->SetCell(cell.column, cell.row, FormatGeneral(day));
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/kalendar.h"
 #include "engine/keypad_rule.h"
+#include "toolkit/window_font.h"
 
 namespace dayvane {
 
@@ -29,10 +30,10 @@ TForm5::TForm5(EventGuard& guard, TForm1& form1)
 
 void TForm5::CreateControls() {
   EventGuard& guard = Guard();
-  GroupBox1 = new GroupBox(this, {"GroupBox1", 6, 3, 171, 218});
+  GroupBox1 = new GroupBox(this, guard, {"GroupBox1", 6, 3, 171, 218});
   Panel2 = new Panel(this, guard, {"Panel2", 9, 53, 165, 165}, "");
   Panel1 = new Panel(this, guard, {"Panel1", 9, 11, 165, 42}, "");
-  Label1 = new Label(Panel1, {"Label1", 9, 17, 15, 13}, "...");
+  Label1 = new Label(Panel1, guard, {"Label1", 9, 17, 15, 13}, "...");
   Edit1 = new EditBox(this, guard, {"Edit1", 88, 22, 78, 21}, "");
   Button1 = new Button(this, guard, {"Button1", 59, 64, 32, 32}, "1");
   Button2 = new Button(this, guard, {"Button2", 96, 64, 32, 31}, "2");
@@ -88,8 +89,8 @@ void TForm5::KeypadPress(char key) {
 }
 
 void TForm5::FormActivate() {
-  Label1->SetCaption(form1_.Text(146));
-  Button15->SetCaption(form1_.Text(147));
+  Label1->SetCaption(form1_.Text(kKeypadPrompt));
+  Button15->SetCaption(form1_.Text(kKeypadCancel));
   Edit1->SetText("");
 }
 
