@@ -20,7 +20,7 @@ void ProgramTest::TearDown() {
 
 void ProgramTest::PressCell(StringGrid& grid, int column, int row) {
   QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier,
-                    QPoint(column * 26 + 12, row * 26 + 12));
+                    grid.CellRect({column, row}).center());
 }
 
 void ProgramTest::Click(QWidget& control) {

@@ -18,8 +18,11 @@ namespace dayvane::testing {
 class FixedClock : public Clock {
  public:
   LocalDateTime Now() const override { return now; }
-  LocalDateTime now{2004, 6, 15, 9, 5, 3};
+  LocalDateTime now{2004, 6, 15, 9, 0, 0};
 };
+
+// The moment most tests start at: Tuesday 15 June 2004, nine in the morning.
+inline constexpr LocalDateTime kMidJune2004{2004, 6, 15, 9, 0, 0};
 
 // Keeps every reported failure instead of showing a box.
 class RecordingReporter : public ErrorReporter {
@@ -35,7 +38,7 @@ class ProgramTest : public ::testing::Test {
   void TearDown() override;
 
   // Creates the program; the creation handler runs with the clock at `now`.
-  void Start(LocalDateTime now = {2004, 6, 15, 9, 5, 3}, char decimalSeparator = '.');
+  void Start(LocalDateTime now = kMidJune2004, char decimalSeparator = '.');
 
   TForm1& Main() { return program_->Form1(); }
   TForm2& Information() { return program_->Form2(); }

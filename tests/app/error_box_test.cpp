@@ -1,4 +1,5 @@
 // Failures inside events: caught at the one guard, shown in a box once the event has unwound.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 
 #include "app_fixture.h"
 #include "engine/failure.h"
+#include "modal_box_watchdog.h"
 #include "toolkit/event_guard.h"
 
 namespace dayvane::testing {
@@ -36,6 +38,7 @@ struct ShownBox {
 };
 
 TEST(MessageBoxReporterTest, ShowsACriticalBoxTitledDayvaneAfterTheEventUnwound) {
+  const ExpectedModalBoxes expected;
   MessageBoxReporter reporter;
   ShownBox shown;
   bool boxOpenDuringReport = true;
@@ -55,6 +58,18 @@ TEST(MessageBoxReporterTest, ShowsACriticalBoxTitledDayvaneAfterTheEventUnwound)
   EXPECT_EQ(shown.text, "'abc' is not a valid floating point value");
   EXPECT_EQ(shown.icon, QMessageBox::Critical);
   EXPECT_EQ(shown.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+// A box nobody expected fails the test and is closed, so the test goes on instead of waiting.
+TEST(ModalBoxWatchdogTest, UnexpectedBoxFailsTheTestAndIsClosed) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Dayvane"),
+                        QStringLiteral("Integer overflow"), QMessageBox::Ok);
+        QTimer::singleShot(5000, &box, [&box] { box.done(-2); });  // the watchdog's backstop
+        EXPECT_EQ(box.exec(), QDialog::Rejected);
+      },
+      "an unexpected modal box appeared: \"Integer overflow\"");
 }
 
 }  // namespace

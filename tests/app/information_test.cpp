@@ -3,6 +3,7 @@
 
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <QApplication>
@@ -286,7 +287,7 @@ class AboutYearTest : public InformationTest,
 
 TEST_P(AboutYearTest, TypedYearIsTakenOverAndDescribed) {
   const AboutYearCase& c = GetParam();
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   if (c.russian) Click(*Main().Image1);
   if (c.octoberShown) ShowOctober();
   TypeYear(c.yearText);
@@ -413,7 +414,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<AboutYearCase>& info) { return info.param.name; });
 
 TEST_F(InformationTest, AboutYearReadsTheLocaleDecimalSeparator) {
-  Start({2004, 6, 15, 9, 0, 0}, ',');
+  Start(kMidJune2004, ',');
   TypeYear("2005,5");
   ClickAboutYear();
   EXPECT_TRUE(errors_.messages.empty());
@@ -424,7 +425,7 @@ TEST_F(InformationTest, AboutYearReadsTheLocaleDecimalSeparator) {
 // The most negative year has no month page, so the box's exit cannot take it over; the click
 // then finds it in the box while the page still shows June 2004.
 TEST_F(InformationTest, MostNegativeYearLeftInTheBoxCompletesWithoutOverflow) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   ClickAboutAuthor();
   ActivateMain();
   PlaceYearTextWithoutExit("-2147483648");
@@ -440,7 +441,7 @@ TEST_F(InformationTest, MostNegativeYearLeftInTheBoxCompletesWithoutOverflow) {
 }
 
 TEST_F(InformationTest, AboutYearRefreshesTheMonthPageFirst) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   ClickAboutAuthor();
   ActivateMain();
   Main().StringGrid1->SetCell(3, 3, "x");
@@ -514,7 +515,7 @@ class AboutYearFailureTest : public InformationTest,
 
 TEST_P(AboutYearFailureTest, YearTextLeftInTheBoxFailsAtItsStep) {
   const AboutYearFailureCase& c = GetParam();
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   if (c.octoberShown) ShowOctober();
   ClickAboutAuthor();
   ActivateMain();
@@ -560,7 +561,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<AboutYearFailureCase>& info) { return info.param.name; });
 
 TEST_F(InformationTest, LastYearWithoutTheMonthCorrectionReachesTheTopOfTheRange) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   ClickAboutAuthor();
   ActivateMain();
   PlaceYearTextWithoutExit("2147478139");
@@ -576,7 +577,7 @@ TEST_F(InformationTest, LastYearWithoutTheMonthCorrectionReachesTheTopOfTheRange
 // Typed into the box and left with Tab, an unreadable year fails on the box's exit and stays
 // in the box; the click then fails on it once more at the conversion.
 TEST_F(InformationTest, YearLeftWithAFailedExitFailsAgainAtTheConversion) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   ClickAboutAuthor();
   ActivateMain();
   TypeYear("3000000000");
@@ -590,7 +591,7 @@ TEST_F(InformationTest, YearLeftWithAFailedExitFailsAgainAtTheConversion) {
 // With the focus in the box, the click first leaves the box; its failed exit abandons the
 // click before the handler runs.
 TEST_F(InformationTest, ClickWhoseExitFailsIsAbandonedBeforeTheWindowOpens) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   TypeYear("abc");
   ClickAboutYear();
   EXPECT_EQ(errors_.messages,
@@ -602,51 +603,50 @@ TEST_F(InformationTest, ClickWhoseExitFailsIsAbandonedBeforeTheWindowOpens) {
 // ---------------------------------------------------------------------------------------------
 // About Author
 
-struct AboutAuthorCase {
+struct AuthorLanguage {
   const char* name;
   bool russian;
   InfoContents (*expected)();
 };
 
-class AboutAuthorTest : public InformationTest,
-                        public ::testing::WithParamInterface<AboutAuthorCase> {};
+// What the window showed before: nothing, the same contents, or About Year's.
+enum class ShownBefore { Nothing, AboutAuthor, AboutYear };
 
-TEST_P(AboutAuthorTest, WritesTheAuthorAndProgramBlocks) {
-  const AboutAuthorCase& c = GetParam();
+struct ShownBeforeCase {
+  const char* name;
+  ShownBefore what;
+};
+
+class AboutAuthorTest
+    : public InformationTest,
+      public ::testing::WithParamInterface<std::tuple<AuthorLanguage, ShownBeforeCase>> {};
+
+TEST_P(AboutAuthorTest, WritesTheAuthorAndProgramBlocksOverWhateverWasShown) {
+  const auto& [language, before] = GetParam();
   Start();
-  if (c.russian) Click(*Main().Image1);
+  if (language.russian) Click(*Main().Image1);
+  if (before.what != ShownBefore::Nothing) {
+    if (before.what == ShownBefore::AboutAuthor) ClickAboutAuthor();
+    if (before.what == ShownBefore::AboutYear) ClickAboutYear();
+    ActivateMain();
+  }
   ClickAboutAuthor();
   EXPECT_TRUE(errors_.messages.empty());
   EXPECT_TRUE(Information().isVisible());
-  EXPECT_EQ(Shown(), c.expected());
+  EXPECT_EQ(Shown(), language.expected());
 }
 
-TEST_P(AboutAuthorTest, TwoClicksInARowGiveTheSameContents) {
-  const AboutAuthorCase& c = GetParam();
-  Start();
-  if (c.russian) Click(*Main().Image1);
-  ClickAboutAuthor();
-  ActivateMain();
-  ClickAboutAuthor();
-  EXPECT_EQ(Shown(), c.expected());
-}
-
-TEST_P(AboutAuthorTest, OverwritesEverythingOfAboutYear) {
-  const AboutAuthorCase& c = GetParam();
-  Start();
-  if (c.russian) Click(*Main().Image1);
-  ClickAboutYear();
-  ActivateMain();
-  ClickAboutAuthor();
-  EXPECT_EQ(Shown(), c.expected());
-}
-
-INSTANTIATE_TEST_SUITE_P(Languages, AboutAuthorTest,
-                         ::testing::Values(AboutAuthorCase{"English", false, AuthorContentsEnglish},
-                                           AboutAuthorCase{"Russian", true, AuthorContentsRussian}),
-                         [](const ::testing::TestParamInfo<AboutAuthorCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, AboutAuthorTest,
+    ::testing::Combine(
+        ::testing::Values(AuthorLanguage{"English", false, AuthorContentsEnglish},
+                          AuthorLanguage{"Russian", true, AuthorContentsRussian}),
+        ::testing::Values(ShownBeforeCase{"FirstClick", ShownBefore::Nothing},
+                          ShownBeforeCase{"SecondClickInARow", ShownBefore::AboutAuthor},
+                          ShownBeforeCase{"AfterAboutYear", ShownBefore::AboutYear})),
+    [](const ::testing::TestParamInfo<AboutAuthorTest::ParamType>& info) {
+      return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+    });
 
 TEST_F(InformationTest, AboutAuthorDoesNotReadTheYearBox) {
   Start();
@@ -669,7 +669,7 @@ TEST_F(InformationTest, AuthorEntriesBeginWithOneSpace) {
 }
 
 TEST_F(InformationTest, AboutAuthorRefreshesTheMonthPageFirst) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   Main().StringGrid1->SetCell(3, 3, "x");
   Main().StringGrid1->SetCell(6, 6, "y");
   ClickAboutAuthor();

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "app_fixture.h"
+#include "modal_box_watchdog.h"
 
 namespace dayvane::testing {
 namespace {
@@ -169,7 +170,7 @@ class KeySequenceTest : public KeypadTest, public ::testing::WithParamInterface<
 
 TEST_P(KeySequenceTest, KeysChangeTheText) {
   const KeySequenceCase& c = GetParam();
-  Start({2004, 6, 15, 9, 0, 0}, c.decimalSeparator);
+  Start(kMidJune2004, c.decimalSeparator);
   OpenKeypad();
   Keypad().Edit1->SetText(c.textBefore);
   ClickKeys(c.keys);
@@ -257,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
 // OK and Cancel
 
 TEST_F(KeypadTest, OkWithAnEmptyBoxOnlyHidesTheKeypad) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   const auto page = DayNumbers();
   OpenKeypad();
   Click(*Keypad().Button14);
@@ -269,7 +270,7 @@ TEST_F(KeypadTest, OkWithAnEmptyBoxOnlyHidesTheKeypad) {
 }
 
 TEST_F(KeypadTest, OkHandsAKeyedYearToTheMainWindowWhichShowsTheSameMonthInIt) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   OpenKeypad();
   ClickKeys({"Button1", "Button9", "Button9", "Button5"});
   Click(*Keypad().Button14);
@@ -286,7 +287,7 @@ TEST_F(KeypadTest, OkHandsAKeyedYearToTheMainWindowWhichShowsTheSameMonthInIt) {
 }
 
 TEST_F(KeypadTest, OkWithATextThatIsNoYearLeavesItInTheMainWindowsBox) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   OpenKeypad();
   Keypad().Edit1->SetText("-");
   Click(*Keypad().Button14);
@@ -297,7 +298,7 @@ TEST_F(KeypadTest, OkWithATextThatIsNoYearLeavesItInTheMainWindowsBox) {
 }
 
 TEST_F(KeypadTest, CancelOnlyHidesTheKeypad) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   const auto page = DayNumbers();
   OpenKeypad();
   ClickKeys({"Button1", "Button9", "Button9", "Button5"});
@@ -310,7 +311,7 @@ TEST_F(KeypadTest, CancelOnlyHidesTheKeypad) {
 }
 
 TEST_F(KeypadTest, EnterAndEscapeTriggerNeitherOkNorCancel) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   OpenKeypad();
   QTest::keyClicks(Keypad().Edit1, "1995");
   QTest::keyClick(Keypad().Edit1, Qt::Key_Return);
@@ -360,62 +361,79 @@ TEST_F(KeypadTest, KeypadButtonLeavesAnOpenKeypadAsItIs) {
   EXPECT_EQ(KeypadText(), "12");
 }
 
-TEST_F(KeypadTest, ActivationFromTheMainWindowEmptiesTheBox) {
-  Start();
-  OpenKeypad();
-  Keypad().Edit1->SetText("12");
-  Activate(Main());
-  Activate(Keypad());
-  EXPECT_EQ(KeypadText(), "");
-}
+// Every way the keypad comes back to the user empties its box.
+enum class Return {
+  ActivatedFromTheMainWindow,
+  ActivatedFromTheInformationWindow,
+  ShownAfterCancel,
+  // Hidden while active and shown again with no other window of the program active in between
+  // (no window manager hands the activation to the main window): showing counts as becoming
+  // active all the same.
+  ShownAgainWithNoWindowActiveInBetween,
+  ShownAfterOk,
+};
 
-TEST_F(KeypadTest, ActivationFromTheInformationWindowEmptiesTheBox) {
-  Start();
-  OpenKeypad();
-  Keypad().Edit1->SetText("12");
-  Activate(Main());
-  Click(*Main().Button4);
-  ASSERT_TRUE(BecomesActive(Information()));
-  Activate(Keypad());
-  EXPECT_EQ(KeypadText(), "");
-}
+struct ReturnCase {
+  const char* name;
+  Return how;
+};
 
-TEST_F(KeypadTest, ShowingAfterCancelEmptiesTheBox) {
-  Start();
-  OpenKeypad();
-  Keypad().Edit1->SetText("12");
-  Click(*Keypad().Button15);
-  ASSERT_FALSE(Keypad().isVisible());
-  Activate(Main());
-  OpenKeypad();
-  EXPECT_EQ(KeypadText(), "");
-}
+class KeypadReturnTest : public KeypadTest, public ::testing::WithParamInterface<ReturnCase> {
+ protected:
+  void ComeBack(Return how) {
+    switch (how) {
+      case Return::ActivatedFromTheMainWindow:
+        Activate(Main());
+        Activate(Keypad());
+        break;
+      case Return::ActivatedFromTheInformationWindow:
+        Activate(Main());
+        Click(*Main().Button4);
+        ASSERT_TRUE(BecomesActive(Information()));
+        Activate(Keypad());
+        break;
+      case Return::ShownAfterCancel:
+        Click(*Keypad().Button15);
+        ASSERT_FALSE(Keypad().isVisible());
+        Activate(Main());
+        OpenKeypad();
+        break;
+      case Return::ShownAgainWithNoWindowActiveInBetween:
+        Click(*Keypad().Button15);
+        ASSERT_FALSE(Keypad().isVisible());
+        Click(*Main().Image4);
+        ASSERT_TRUE(Keypad().isVisible());
+        WindowSystemActivates(Keypad());
+        break;
+      case Return::ShownAfterOk:
+        Click(*Keypad().Button14);
+        ASSERT_FALSE(Keypad().isVisible());
+        Activate(Main());
+        OpenKeypad();
+        break;
+    }
+  }
+};
 
-// Hidden while active and shown again with no other window of the program active in between
-// (no window manager hands the activation to the main window): showing counts as becoming
-// active all the same.
-TEST_F(KeypadTest, ShowingAgainWithNoWindowActiveInBetweenEmptiesTheBox) {
-  Start();
-  OpenKeypad();
-  Keypad().Edit1->SetText("12");
-  Click(*Keypad().Button15);
-  ASSERT_FALSE(Keypad().isVisible());
-  Click(*Main().Image4);
-  ASSERT_TRUE(Keypad().isVisible());
-  WindowSystemActivates(Keypad());
-  EXPECT_EQ(KeypadText(), "");
-}
-
-TEST_F(KeypadTest, ShowingAfterOkEmptiesTheBox) {
+TEST_P(KeypadReturnTest, BoxIsEmptied) {
   Start();
   OpenKeypad();
   ClickKeys({"Button1", "Button9", "Button9", "Button5"});
-  Click(*Keypad().Button14);
-  ASSERT_FALSE(Keypad().isVisible());
-  Activate(Main());
-  OpenKeypad();
+  ASSERT_EQ(KeypadText(), "1995");
+  ComeBack(GetParam().how);
   EXPECT_EQ(KeypadText(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Returns, KeypadReturnTest,
+    ::testing::Values(ReturnCase{"ActivatedFromTheMainWindow", Return::ActivatedFromTheMainWindow},
+                      ReturnCase{"ActivatedFromTheInformationWindow",
+                                 Return::ActivatedFromTheInformationWindow},
+                      ReturnCase{"ShownAfterCancel", Return::ShownAfterCancel},
+                      ReturnCase{"ShownAgainWithNoWindowActiveInBetween",
+                                 Return::ShownAgainWithNoWindowActiveInBetween},
+                      ReturnCase{"ShownAfterOk", Return::ShownAfterOk}),
+    [](const ::testing::TestParamInfo<ReturnCase>& info) { return info.param.name; });
 
 TEST_F(KeypadTest, ReturnFromAnotherProgramKeepsTheBox) {
   Start();
@@ -434,6 +452,7 @@ TEST_F(KeypadTest, ReturnFromAnErrorBoxKeepsTheBox) {
   Keypad().Edit1->SetText("-");
   Click(*Keypad().Button12);
   ASSERT_EQ(errors_.messages.size(), 1u);
+  const ExpectedModalBoxes expected;
   QMessageBox box(QMessageBox::Critical, QStringLiteral("Dayvane"),
                   QString::fromStdString(errors_.messages.front()), QMessageBox::Ok);
   box.show();

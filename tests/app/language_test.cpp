@@ -39,7 +39,7 @@ class LanguageTest : public ProgramTest, public ::testing::WithParamInterface<La
 
 TEST_P(LanguageTest, ApplyLanguageWritesEveryCaption) {
   const LanguageCase& c = GetParam();
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   State().lang = c.lang;
   Main().ApplyLanguage();
   const Captions once = Read(Main());
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LanguageCase>& info) { return info.param.name; });
 
 TEST_F(ProgramTest, LanguageSwitchShowsTheEditedYearNotYetLeft) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   TypeYear("1999");
   State().lang = kRussian;
   Main().ApplyLanguage();
@@ -92,7 +92,7 @@ TEST_F(ProgramTest, LanguageSwitchShowsTheEditedYearNotYetLeft) {
 }
 
 TEST_F(ProgramTest, LanguageSwitchLeavesDayNumbersAndSelectedDayAlone) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   const auto days = DayNumbers();
   State().lang = kRussian;
   Main().ApplyLanguage();

@@ -107,7 +107,7 @@ class DistanceTest : public MemoTest, public ::testing::WithParamInterface<Dista
 
 TEST_P(DistanceTest, SelectingADayShowsTheDistanceFromTheMemorizedDate) {
   const DistanceCase& c = GetParam();
-  Start({2004, 6, 15, 9, 0, 0}, c.decimalSeparator);
+  Start(kMidJune2004, c.decimalSeparator);
   Select(c.memorized);
   Memorize();
   ExpectMemorized(c.memorized);
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DistanceCase>& info) { return info.param.name; });
 
 TEST_F(MemoTest, HoursOverflowLeavesDaysWeeksAndMonthsOfTheNewDay) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   Select({2004, 1, 1});
   Memorize();
   TypeYear("246987");
@@ -188,7 +188,7 @@ TEST_F(MemoTest, HoursOverflowLeavesDaysWeeksAndMonthsOfTheNewDay) {
 }
 
 TEST_F(MemoTest, DistanceBeyond32BitsLeavesTheResultGrid) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   Select({5879000, 1, 1});
   Memorize();
   TypeYear("-5877000");
@@ -200,7 +200,7 @@ TEST_F(MemoTest, DistanceBeyond32BitsLeavesTheResultGrid) {
 }
 
 TEST_F(MemoTest, MemorizingReplacesTheEarlierDate) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   Select({2004, 6, 10});
   Memorize();
   Select({2004, 6, 12});
@@ -212,7 +212,7 @@ TEST_F(MemoTest, MemorizingReplacesTheEarlierDate) {
 }
 
 TEST_F(MemoTest, MemorizePanelRunsTheSameMemorizing) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   Select({2004, 6, 14});
   Click(*Main().Panel7);
   ExpectMemorized({2004, 6, 14});
@@ -221,7 +221,7 @@ TEST_F(MemoTest, MemorizePanelRunsTheSameMemorizing) {
 }
 
 TEST_F(MemoTest, MemorizePanelWhileTheButtonIsDisabledChangesNothing) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   Main().Button1->setEnabled(false);
   Click(*Main().Panel7);
   ExpectNothingMemorized();
@@ -239,7 +239,7 @@ class NoDayTest : public MemoTest, public ::testing::WithParamInterface<NoDayCas
 
 TEST_P(NoDayTest, MemorizingWithoutASelectedDayChangesNothing) {
   const NoDayCase& c = GetParam();
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   Select({2004, 6, 14});
   Memorize();
   PressDayOfPage(20);
@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<NoDayCase>& info) { return info.param.name; });
 
 TEST_F(MemoTest, MemorizePanelTakesThePageYearButShowsTheYearBeingTyped) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   TypeYear("1990");
   Click(*Main().Panel7);
   EXPECT_TRUE(Main().Edit1->hasFocus());
@@ -273,7 +273,7 @@ TEST_F(MemoTest, MemorizePanelTakesThePageYearButShowsTheYearBeingTyped) {
 }
 
 TEST_F(MemoTest, MemorizeButtonTakesTheTypedYearOverFirst) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   TypeYear("1990");
   Memorize();
   EXPECT_EQ(State().curYear, 1990);
@@ -282,7 +282,7 @@ TEST_F(MemoTest, MemorizeButtonTakesTheTypedYearOverFirst) {
 }
 
 TEST_F(MemoTest, YearLineKeepsTheTypedTextUntilTheLanguageChanges) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   TypeYear("02004");
   Memorize();
   EXPECT_EQ(RightPanel(), (DatePanel{"15", "June", "year: 02004"}));
@@ -294,7 +294,7 @@ TEST_F(MemoTest, YearLineKeepsTheTypedTextUntilTheLanguageChanges) {
 }
 
 TEST_F(MemoTest, LastDayOf2003CanBeMemorizedAndMeasuredFrom) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   Select({2003, 12, 31});
   Memorize();
   ExpectMemorized({2003, 12, 31});
@@ -309,7 +309,7 @@ TEST_F(MemoTest, LastDayOf2003CanBeMemorizedAndMeasuredFrom) {
 }
 
 TEST_F(MemoTest, MemorizedYear100ComesBackAfterALanguageSwitch) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   Select({100, 1, 1});
   Memorize();
   ExpectMemorized({100, 1, 1});
@@ -320,7 +320,7 @@ TEST_F(MemoTest, MemorizedYear100ComesBackAfterALanguageSwitch) {
 }
 
 TEST_F(MemoTest, OnlyADaySelectionChangesTheDistance) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   Select({2004, 6, 14});
   Memorize();
   PressDayOfPage(21);
@@ -335,7 +335,7 @@ TEST_F(MemoTest, OnlyADaySelectionChangesTheDistance) {
 }
 
 TEST_F(MemoTest, FailedPageRefreshLeavesTheMemorizedDate) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   Select({2004, 6, 14});
   Memorize();
   PressDayOfPage(21);
@@ -353,7 +353,7 @@ TEST_F(MemoTest, FailedPageRefreshLeavesTheMemorizedDate) {
 }
 
 TEST_F(MemoTest, DayNumberBeyond32BitsLeavesTheMemorizedDate) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   State().selectedDayText = "3000000000";
   Click(*Main().Panel7);
   EXPECT_EQ(errors_.messages, std::vector<std::string>{"Range check error"});

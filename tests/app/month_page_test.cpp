@@ -66,7 +66,7 @@ TEST_F(ProgramTest, ShorterMonthLeavesNoStaleNumbers) {
 }
 
 TEST_F(ProgramTest, OverflowingRefreshLeavesTheCellsAsTheyWere) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   const auto before = DayNumbers();
   const int weekdayBefore = State().firstWeekday;
   State().curYear = 5879203;
@@ -81,7 +81,7 @@ TEST_F(ProgramTest, OverflowingRefreshLeavesTheCellsAsTheyWere) {
 }
 
 TEST_F(ProgramTest, RewritingThePageKeepsTheHighlightWhereItWas) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   State().curMonth = 2;
   Main().RefreshMonthPage();
   EXPECT_EQ(Main().StringGrid1->SelectedCell(), (GridCell{3, 1}));

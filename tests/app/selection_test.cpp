@@ -27,7 +27,7 @@ class SelectionTest : public ProgramTest {
 };
 
 TEST_F(SelectionTest, PressOnTheFixedColumnOfTheMonthPickerChangesNothing) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   const auto before = DayNumbers();
   PressMonth(0, 1);
   EXPECT_EQ(Main().Label2->Caption(), "June");
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Cells, MonthCellTest,
                          });
 
 TEST_F(SelectionTest, FebruaryPressSelectsTheFirstOnASunday) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   PressMonth(2, 0);
   EXPECT_EQ(Main().StringGrid1->SelectedCell(), (GridCell{1, 6}));
   EXPECT_EQ(Main().StringGrid1->Cell(1, 6), "1");
@@ -77,7 +77,7 @@ TEST_F(SelectionTest, FebruaryPressSelectsTheFirstOnASunday) {
 }
 
 TEST_F(SelectionTest, DayPressOnAnEmptyCellEnablesMemorizingAndShowsNothingNew) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   Main().Button1->setEnabled(false);
   PressDay(1, 0);  // June 2004 begins on a Tuesday: Monday of the first week is empty
   EXPECT_TRUE(Main().Button1->isEnabled());
@@ -86,7 +86,7 @@ TEST_F(SelectionTest, DayPressOnAnEmptyCellEnablesMemorizingAndShowsNothingNew) 
 }
 
 TEST_F(SelectionTest, DayPressOnAWeekdayNameKeepsTheNameAndShowsNothingNew) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   PressDay(0, 0);
   EXPECT_EQ(State().selectedDayText, "MO");
   EXPECT_EQ(Main().StringGrid1->SelectedCell(), (GridCell{3, 1}));
@@ -94,14 +94,14 @@ TEST_F(SelectionTest, DayPressOnAWeekdayNameKeepsTheNameAndShowsNothingNew) {
 }
 
 TEST_F(SelectionTest, DayPressSelectsTheDayAndShowsIt) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   PressDay(4, 4);  // Friday of the fourth week of June 2004: the 25th
   EXPECT_EQ(Main().StringGrid1->SelectedCell(), (GridCell{4, 4}));
   EXPECT_EQ(LeftPanel(), (DatePanel{"25", "June", "year: 2004"}));
 }
 
 TEST_F(SelectionTest, TypedYearIsTakenOverBeforeTheMonthPress) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   TypeYear("1990");
   PressMonth(2, 0);
   EXPECT_EQ(State().curYear, 1990);
@@ -112,7 +112,7 @@ TEST_F(SelectionTest, TypedYearIsTakenOverBeforeTheMonthPress) {
 }
 
 TEST_F(SelectionTest, FailedExitAbandonsThePressThatMovedTheFocus) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   TypeYear("abc");
   PressMonth(3, 0);
   EXPECT_EQ(errors_.messages,
@@ -124,7 +124,7 @@ TEST_F(SelectionTest, FailedExitAbandonsThePressThatMovedTheFocus) {
 }
 
 TEST_F(SelectionTest, LeavingAnEmptyYearBoxRefillsItWithTheCurrentYear) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   PressMonth(2, 0);
   clock_.now.year = 2010;
   TypeYear("");
@@ -147,7 +147,7 @@ class HalfYearTest : public SelectionTest, public ::testing::WithParamInterface<
 
 TEST_P(HalfYearTest, HalfwayYearRoundsToEvenAndTheBoxKeepsTheText) {
   const HalfYearCase& c = GetParam();
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   TypeYear(c.text);
   LeaveYearBox();
   EXPECT_EQ(State().curYear, c.year);
@@ -175,7 +175,7 @@ class BadYearTest : public SelectionTest, public ::testing::WithParamInterface<B
 
 TEST_P(BadYearTest, LeavingTheBoxReportsAndLeavesTheDayGridEmpty) {
   const BadYearCase& c = GetParam();
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   TypeYear(c.text);
   LeaveYearBox();
   EXPECT_EQ(errors_.messages, std::vector<std::string>{c.message});
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadYearCase>& info) { return info.param.name; });
 
 TEST_F(SelectionTest, DayPressAfterAFailedConversionRedrawsThePageOfTheYearShown) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   TypeYear("abc");
   LeaveYearBox();
   ASSERT_EQ(CountDayNumbers(), 0);
@@ -205,7 +205,7 @@ TEST_F(SelectionTest, DayPressAfterAFailedConversionRedrawsThePageOfTheYearShown
 }
 
 TEST_F(SelectionTest, YearBeyondTheCalendarFailsEveryLaterPageUntilCorrected) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   TypeYear("5879203");
   LeaveYearBox();
   errors_.messages.clear();
@@ -218,7 +218,7 @@ TEST_F(SelectionTest, YearBeyondTheCalendarFailsEveryLaterPageUntilCorrected) {
 }
 
 TEST_F(SelectionTest, ExitDoesNotRunWhenAnotherWindowBecomesActive) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   TypeYear("abc");
   Keypad().show();
   QApplication::setActiveWindow(&Keypad());
@@ -228,7 +228,7 @@ TEST_F(SelectionTest, ExitDoesNotRunWhenAnotherWindowBecomesActive) {
 }
 
 TEST_F(SelectionTest, TodayButtonFromFebruary1990SelectsToday) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   TypeYear("1990");
   PressMonth(2, 0);
   ASSERT_EQ(State().curYear, 1990);
@@ -244,7 +244,7 @@ TEST_F(SelectionTest, TodayButtonFromFebruary1990SelectsToday) {
 }
 
 TEST_F(SelectionTest, TodayOnThe31stThenAThirtyDayMonthSelectsTheFirst) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   clock_.now = {2004, 3, 31, 10, 0, 0};
   Click(*Main().Panel9);
   EXPECT_EQ(Main().StringGrid1->SelectedCell(), (GridCell{5, 2}));  // a Wednesday
@@ -255,7 +255,7 @@ TEST_F(SelectionTest, TodayOnThe31stThenAThirtyDayMonthSelectsTheFirst) {
 }
 
 TEST_F(SelectionTest, FailedDayPressInsideAMonthPressLeavesNoPendingDay) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   // A memorized date so far away that the distance to today does not fit 32 bits.
   State().memo = MemorizedDate{-2147000000, 1, -5877000};
   clock_.now = {2004, 3, 31, 10, 0, 0};
@@ -268,7 +268,7 @@ TEST_F(SelectionTest, FailedDayPressInsideAMonthPressLeavesNoPendingDay) {
 }
 
 TEST_F(SelectionTest, PressesReportedOutsideEveryCellAreIgnored) {
-  Start({2004, 6, 15, 9, 0, 0});
+  Start();
   const auto before = DayNumbers();
   Main().StringGrid2MouseDown(MouseButton::Left, 500, 10);
   Main().StringGrid2MouseDown(MouseButton::Left, -1, 10);

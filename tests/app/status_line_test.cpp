@@ -305,7 +305,8 @@ TEST_P(HintTest, MoveOverAControlClearsTheLineAndShowsItsHint) {
   const HintCase& c = GetParam();
   Start();
   if (c.lang == kRussian) Main().Image1Click();
-  Main().ShowStatusHint(c.id == 12 ? 11 : 12);
+  Main().ShowStatusHint(c.id == TForm1::kHintResultGrid ? TForm1::kHintClockLine
+                                                        : TForm1::kHintResultGrid);
   MoveOnto(c.control, c.at);
   EXPECT_EQ(State().statusHintId, c.id);
   const QImage shown = StatusPicture().copy();
