@@ -1,7 +1,7 @@
 # The front door: every target installs what is missing, then hands over to CMake.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test bench format clean
+.PHONY: deps run test bench format format-check clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -12,7 +12,7 @@ run: deps
 	./build/release/src/app/dayvane
 
 test: deps
-	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DDAYVANE_SANITIZE=ON
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DDAYVANE_SANITIZE=ON -DDAYVANE_WERROR=ON
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS)
 
@@ -21,8 +21,14 @@ bench: deps
 	cmake --build build/release -j $(JOBS) --target dayvane_bench
 	./build/release/bench/dayvane_bench
 
-format:
-	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+SOURCES = $(shell find src tests bench fuzz -name '*.cpp' -o -name '*.h' 2>/dev/null)
+
+format: deps
+	clang-format -i $(SOURCES)
+
+# Fails on any source that clang-format would change.
+format-check: deps
+	clang-format --dry-run --Werror $(SOURCES)
 
 clean:
 	rm -rf build

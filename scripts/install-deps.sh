@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake make g++ pkg-config
+  cmake make g++ pkg-config clang-format
   qt6-base-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils
