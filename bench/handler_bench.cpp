@@ -130,7 +130,7 @@ void MeasureDayPress(benchmark::State& state) {
 void Register(const char* name, void (*function)(benchmark::State&)) {
   benchmark::internal::Benchmark* benchmark = benchmark::RegisterBenchmark(name, function);
   for (const std::int64_t year : kYears) benchmark->Arg(year);
-  benchmark->Unit(benchmark::kMicrosecond)->MinTime(0.05)->Repetitions(15);
+  benchmark->Unit(benchmark::kMicrosecond)->MinTime(0.05)->Repetitions(25);
   benchmark->ReportAggregatesOnly(true);
 }
 

@@ -49,13 +49,15 @@ std::vector<std::string> ProbeEnvironment() {
 
 // Starts the probe, reads the moment of its first paint from its output and waits for its end.
 // Nothing when it did not report or did not end cleanly.
-std::optional<ProbeRun> RunProbe(const std::string& path, const std::vector<std::string>& env) {
+std::optional<ProbeRun> RunProbe(const std::string& path, const std::string& argument,
+                                 const std::vector<std::string>& env) {
   std::vector<char*> environment;
   for (const std::string& variable : env)
     environment.push_back(const_cast<char*>(variable.c_str()));
   environment.push_back(nullptr);
   std::string name = path;
-  char* const arguments[] = {name.data(), nullptr};
+  std::string extra = argument;
+  char* const arguments[] = {name.data(), extra.empty() ? nullptr : extra.data(), nullptr};
 
   int output[2];
   if (pipe(output) != 0) return std::nullopt;
@@ -105,12 +107,13 @@ double Median(std::vector<double> values) {
 struct Series {
   const char* label;
   std::string path;
+  std::string argument;
   std::vector<double> milliseconds;
   std::vector<double> megabytes;
   int failures = 0;
 
   void Run(const std::vector<std::string>& env, bool counted) {
-    const std::optional<ProbeRun> run = RunProbe(path, env);
+    const std::optional<ProbeRun> run = RunProbe(path, argument, env);
     if (!run) {
       ++failures;
       return;
@@ -142,30 +145,34 @@ int main(int argc, char** argv) {
   if (argc > 1) runs = std::max(1, std::atoi(argv[1]));
 
   const std::vector<std::string> env = dayvane::bench::ProbeEnvironment();
-  Series program{"Dayvane", DAYVANE_PROGRAM_PROBE, {}, {}};
-  Series bare{"bare window", DAYVANE_BARE_WINDOW_PROBE, {}, {}};
+  Series program{"Dayvane", DAYVANE_PROGRAM_PROBE, "", {}, {}};
+  Series bare{"bare window", DAYVANE_BARE_WINDOW_PROBE, "", {}, {}};
+  // Not part of the ratios: the bare window with one line of text, to tell the cost of the font
+  // system, which any window with text pays once, from the cost of the program's own windows.
+  Series text{"one-label window", DAYVANE_BARE_WINDOW_PROBE, "label", {}, {}};
 
-  // One uncounted run of each brings the libraries and fonts into the page cache. Then the two
-  // alternate, each round starting with the other one, so that a slow spell of the machine falls
-  // on both alike.
-  program.Run(env, false);
-  bare.Run(env, false);
+  // One uncounted run of each brings the libraries and fonts into the page cache. Then they take
+  // turns, each round starting with the next one, so that a slow spell of the machine falls on
+  // all alike.
+  Series* const all[] = {&program, &bare, &text};
+  for (Series* series : all) series->Run(env, false);
   for (int round = 0; round < runs; ++round) {
-    Series& first = round % 2 == 0 ? program : bare;
-    Series& second = round % 2 == 0 ? bare : program;
-    first.Run(env, true);
-    second.Run(env, true);
+    for (int i = 0; i < 3; ++i) all[(round + i) % 3]->Run(env, true);
   }
 
   std::printf(
       "Start-up to the first paint finished, offscreen platform, %d interleaved runs each\n", runs);
-  program.PrintSummary();
-  bare.PrintSummary();
+  for (const Series* series : all) series->PrintSummary();
+  std::printf("Dayvane over the one-label window: start-up %.3f, memory %.3f\n",
+              dayvane::bench::Median(program.milliseconds) /
+                  std::max(1e-9, dayvane::bench::Median(text.milliseconds)),
+              dayvane::bench::Median(program.megabytes) /
+                  std::max(1e-9, dayvane::bench::Median(text.megabytes)));
   std::fflush(stdout);
   dayvane::bench::PrintRatio("start-up over bare window",
                              dayvane::bench::Median(program.milliseconds),
                              dayvane::bench::Median(bare.milliseconds));
   dayvane::bench::PrintRatio("memory over bare window", dayvane::bench::Median(program.megabytes),
                              dayvane::bench::Median(bare.megabytes));
-  return program.failures + bare.failures == 0 ? 0 : 1;
+  return program.failures + bare.failures + text.failures == 0 ? 0 : 1;
 }
