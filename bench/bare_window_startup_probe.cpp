@@ -11,12 +11,14 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  dayvane::bench::MarkPhase();
   QWidget window;
   window.resize(199, 603);
   if (argc > 1 && std::strcmp(argv[1], "label") == 0) {
     auto* label = new QLabel(QStringLiteral("Dayvane"), &window);
     label->move(8, 8);
   }
+  dayvane::bench::MarkPhase();
   dayvane::bench::ReportFirstPaintAndExit(window);
   window.show();
   return QApplication::exec();

@@ -13,6 +13,16 @@
 namespace dayvane::bench {
 namespace {
 
+long long MonotonicNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// At most a few phases; no allocation, so that noting them costs nothing worth measuring.
+long long phases[8];
+int phaseCount = 0;
+
 // The window's own paint event comes first in a repaint; its controls are painted after it in the
 // same pass. A zero timer started from it fires once that whole pass is over.
 class FirstPaintWatch : public QObject {
@@ -30,10 +40,9 @@ class FirstPaintWatch : public QObject {
 
  private:
   static void ReportNowAndExit() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    const long long nanoseconds = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-    std::printf("%lld\n", nanoseconds);
+    const long long painted = MonotonicNanoseconds();
+    for (int i = 0; i < phaseCount; ++i) std::printf("%lld ", phases[i]);
+    std::printf("%lld\n", painted);
     std::fflush(stdout);
     // Nothing is torn down: the measurement ends here.
     _exit(0);
@@ -43,6 +52,10 @@ class FirstPaintWatch : public QObject {
 };
 
 }  // namespace
+
+void MarkPhase() {
+  if (phaseCount < 8) phases[phaseCount++] = MonotonicNanoseconds();
+}
 
 void ReportFirstPaintAndExit(QWidget& window) {
   window.installEventFilter(new FirstPaintWatch(&window));

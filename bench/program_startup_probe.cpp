@@ -7,10 +7,12 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  dayvane::bench::MarkPhase();
   const dayvane::SystemClock clock;
   dayvane::MessageBoxReporter errors;
   const dayvane::Seams seams{clock, dayvane::SystemDecimalSeparator(), errors};
   dayvane::Program program(seams);
+  dayvane::bench::MarkPhase();
   dayvane::bench::ReportFirstPaintAndExit(program.Form1());
   program.Form1().show();
   return QApplication::exec();

@@ -14,6 +14,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ratio_line.h"
@@ -25,9 +26,15 @@ namespace {
 
 constexpr int kDefaultRuns = 30;
 
+// The phases that the probes mark: process start to the application made, then the windows
+// made, then shown and first painted.
+constexpr int kPhases = 3;
+constexpr const char* kPhaseNames[kPhases] = {"application", "windows", "show+paint"};
+
 struct ProbeRun {
   double milliseconds;   // from just before the process was started to its first paint finished
   double peakMegabytes;  // peak resident set size over the whole process
+  std::vector<double> phaseMilliseconds;
 };
 
 long long MonotonicNanoseconds() {
@@ -91,10 +98,26 @@ std::optional<ProbeRun> RunProbe(const std::string& path, const std::string& arg
     if (errno != EINTR) return std::nullopt;
   }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || reported.empty()) return std::nullopt;
-  const long long painted = std::strtoll(reported.c_str(), nullptr, 10);
-  if (painted <= started) return std::nullopt;
-  return ProbeRun{static_cast<double>(painted - started) / 1e6,
-                  static_cast<double>(usage.ru_maxrss) / 1024.0};
+  // The moments of the phases, the first paint last.
+  std::vector<long long> moments;
+  const char* text = reported.c_str();
+  for (;;) {
+    char* end = nullptr;
+    const long long moment = std::strtoll(text, &end, 10);
+    if (end == text) break;
+    moments.push_back(moment);
+    text = end;
+  }
+  if (moments.size() != kPhases || moments.front() <= started) return std::nullopt;
+  ProbeRun run{static_cast<double>(moments.back() - started) / 1e6,
+               static_cast<double>(usage.ru_maxrss) / 1024.0,
+               {}};
+  long long previous = started;
+  for (const long long moment : moments) {
+    run.phaseMilliseconds.push_back(static_cast<double>(moment - previous) / 1e6);
+    previous = moment;
+  }
+  return run;
 }
 
 double Median(std::vector<double> values) {
@@ -105,11 +128,15 @@ double Median(std::vector<double> values) {
 }
 
 struct Series {
+  Series(const char* label, std::string path, std::string argument)
+      : label(label), path(std::move(path)), argument(std::move(argument)) {}
+
   const char* label;
   std::string path;
   std::string argument;
   std::vector<double> milliseconds;
   std::vector<double> megabytes;
+  std::vector<double> phases[kPhases];
   int failures = 0;
 
   void Run(const std::vector<std::string>& env, bool counted) {
@@ -121,18 +148,20 @@ struct Series {
     if (!counted) return;
     milliseconds.push_back(run->milliseconds);
     megabytes.push_back(run->peakMegabytes);
+    for (int i = 0; i < kPhases; ++i) phases[i].push_back(run->phaseMilliseconds[i]);
   }
 
   void PrintSummary() const {
+    const auto [fastest, slowest] = std::minmax_element(milliseconds.begin(), milliseconds.end());
     std::printf(
-        "%-14s runs %2zu  start-up ms: median %7.2f  min %7.2f  max %7.2f   peak RSS MB: "
-        "median %6.2f\n",
-        label, milliseconds.size(), Median(milliseconds),
-        milliseconds.empty() ? 0.0 : *std::min_element(milliseconds.begin(), milliseconds.end()),
-        milliseconds.empty() ? 0.0 : *std::max_element(milliseconds.begin(), milliseconds.end()),
-        Median(megabytes));
+        "%-17s %3zu runs  start-up ms: median %7.2f (min %7.2f, max %7.2f)  peak RSS MB: %6.2f\n",
+        label, milliseconds.size(), Median(milliseconds), milliseconds.empty() ? 0.0 : *fastest,
+        milliseconds.empty() ? 0.0 : *slowest, Median(megabytes));
+    std::printf("%-17s           phases ms:", "");
+    for (int i = 0; i < kPhases; ++i) std::printf(" %s %.2f", kPhaseNames[i], Median(phases[i]));
+    std::printf("\n");
     if (failures > 0)
-      std::printf("%-14s %d runs failed (no first paint reported)\n", label, failures);
+      std::printf("%-17s %d runs failed (no first paint reported)\n", label, failures);
   }
 };
 
@@ -145,11 +174,11 @@ int main(int argc, char** argv) {
   if (argc > 1) runs = std::max(1, std::atoi(argv[1]));
 
   const std::vector<std::string> env = dayvane::bench::ProbeEnvironment();
-  Series program{"Dayvane", DAYVANE_PROGRAM_PROBE, "", {}, {}};
-  Series bare{"bare window", DAYVANE_BARE_WINDOW_PROBE, "", {}, {}};
+  Series program{"Dayvane", DAYVANE_PROGRAM_PROBE, ""};
+  Series bare{"bare window", DAYVANE_BARE_WINDOW_PROBE, ""};
   // Not part of the ratios: the bare window with one line of text, to tell the cost of the font
   // system, which any window with text pays once, from the cost of the program's own windows.
-  Series text{"one-label window", DAYVANE_BARE_WINDOW_PROBE, "label", {}, {}};
+  Series text{"one-label window", DAYVANE_BARE_WINDOW_PROBE, "label"};
 
   // One uncounted run of each brings the libraries and fonts into the page cache. Then they take
   // turns, each round starting with the next one, so that a slow spell of the machine falls on
