@@ -34,6 +34,7 @@ constexpr const char* kPhaseNames[kPhases] = {"application", "windows", "show+pa
 struct ProbeRun {
   double milliseconds;   // from just before the process was started to its first paint finished
   double peakMegabytes;  // peak resident set size over the whole process
+  double processorMilliseconds;  // user and system time of the whole process
   std::vector<double> phaseMilliseconds;
 };
 
@@ -111,6 +112,8 @@ std::optional<ProbeRun> RunProbe(const std::string& path, const std::string& arg
   if (moments.size() != kPhases || moments.front() <= started) return std::nullopt;
   ProbeRun run{static_cast<double>(moments.back() - started) / 1e6,
                static_cast<double>(usage.ru_maxrss) / 1024.0,
+               static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                   static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3,
                {}};
   long long previous = started;
   for (const long long moment : moments) {
@@ -136,6 +139,7 @@ struct Series {
   std::string argument;
   std::vector<double> milliseconds;
   std::vector<double> megabytes;
+  std::vector<double> processorMilliseconds;
   std::vector<double> phases[kPhases];
   int failures = 0;
 
@@ -148,6 +152,7 @@ struct Series {
     if (!counted) return;
     milliseconds.push_back(run->milliseconds);
     megabytes.push_back(run->peakMegabytes);
+    processorMilliseconds.push_back(run->processorMilliseconds);
     for (int i = 0; i < kPhases; ++i) phases[i].push_back(run->phaseMilliseconds[i]);
   }
 
@@ -159,7 +164,7 @@ struct Series {
         milliseconds.empty() ? 0.0 : *slowest, Median(megabytes));
     std::printf("%-17s           phases ms:", "");
     for (int i = 0; i < kPhases; ++i) std::printf(" %s %.2f", kPhaseNames[i], Median(phases[i]));
-    std::printf("\n");
+    std::printf("; processor ms: %.1f\n", Median(processorMilliseconds));
     if (failures > 0)
       std::printf("%-17s %d runs failed (no first paint reported)\n", label, failures);
   }
@@ -192,6 +197,9 @@ int main(int argc, char** argv) {
   std::printf(
       "Start-up to the first paint finished, offscreen platform, %d interleaved runs each\n", runs);
   for (const Series* series : all) series->PrintSummary();
+  std::printf("Dayvane over the bare window in processor time: %.3f\n",
+              dayvane::bench::Median(program.processorMilliseconds) /
+                  std::max(1e-9, dayvane::bench::Median(bare.processorMilliseconds)));
   std::printf("Dayvane over the one-label window: start-up %.3f, memory %.3f\n",
               dayvane::bench::Median(program.milliseconds) /
                   std::max(1e-9, dayvane::bench::Median(text.milliseconds)),
