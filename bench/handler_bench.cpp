@@ -183,7 +183,7 @@ class Subject {
 
 struct Measured {
   std::unique_ptr<Subject> subject;
-  int batch;                     // presses per batch, about ten milliseconds of work
+  int batch;                     // presses per batch, some ten to thirty milliseconds of work
   std::vector<double> seconds;   // per press, one value a round
   std::vector<double> relative;  // to the median of its handler's batches in the same round
 };
