@@ -18,8 +18,8 @@ test: deps
 
 bench: deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
-	cmake --build build/release -j $(JOBS) --target dayvane_bench
-	./build/release/bench/dayvane_bench
+	cmake --build build/release -j $(JOBS) --target dayvane_benchmarks
+	bash bench/run_benchmarks.sh build/release
 
 SOURCES = $(shell find src tests bench fuzz -name '*.cpp' -o -name '*.h' 2>/dev/null)
 

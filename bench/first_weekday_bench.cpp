@@ -2,15 +2,13 @@
 // cost is over the years, and how close it comes to a bare day count.
 #include <algorithm>
 #include <cstdint>
-#include <iostream>
-#include <map>
-#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include "calendar_reference.h"
 #include "engine/calendar.h"
+#include "median_collector.h"
+#include "reference/calendar_reference.h"
 
 namespace dayvane {
 namespace {
@@ -66,28 +64,6 @@ void MeasureBareDayCount(benchmark::State& state) {
   }
 }
 
-// The console output as usual, and the median of every benchmark kept for the ratios.
-class MedianCollector : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        medians_[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedCPUTime();
-      }
-    }
-  }
-
-  // Zero when the benchmark did not run (filtered out).
-  double Median(const std::string& benchmark, std::int64_t year) const {
-    const auto found = medians_.find(benchmark + "/" + std::to_string(year));
-    return found == medians_.end() ? 0.0 : found->second;
-  }
-
- private:
-  std::map<std::string, double> medians_;
-};
-
 // Many short repetitions, so that the median holds on a machine busy with other work; the
 // year-by-year count still makes a few calls in each at -5877606 and the whole run stays short.
 void Register(const char* name, void (*function)(benchmark::State&)) {
@@ -96,28 +72,17 @@ void Register(const char* name, void (*function)(benchmark::State&)) {
   benchmark->MinTime(0.1)->Repetitions(15)->ReportAggregatesOnly(true);
 }
 
-void PrintRatio(const char* label, double numerator, double denominator) {
-  std::cout << label << ": ";
-  if (numerator > 0.0 && denominator > 0.0) {
-    std::cout << numerator / denominator << "\n";
-  } else {
-    std::cout << "not measured\n";
-  }
-}
-
-void PrintRatios(const MedianCollector& medians) {
+void PrintRatios(const bench::MedianCollector& medians) {
   std::vector<double> fastForm;
   for (const std::int64_t year : kYears) fastForm.push_back(medians.Median("FastForm", year));
   const auto [fastest, slowest] = std::minmax_element(fastForm.begin(), fastForm.end());
   const double fastAtReferenceYear = medians.Median("FastForm", kReferenceYear);
 
-  std::cout.precision(3);
-  std::cout << std::fixed;
-  PrintRatio("speedup at -5877606", medians.Median("ReferenceLoop", kDeepPastYear),
-             medians.Median("FastForm", kDeepPastYear));
-  PrintRatio("flatness", *slowest, *fastest);
-  PrintRatio("overhead over bare day count", fastAtReferenceYear,
-             medians.Median("BareDayCount", kReferenceYear));
+  bench::PrintRatio("speedup at -5877606", medians.Median("ReferenceLoop", kDeepPastYear),
+                    medians.Median("FastForm", kDeepPastYear));
+  bench::PrintRatio("flatness", *slowest, *fastest);
+  bench::PrintRatio("overhead over bare day count", fastAtReferenceYear,
+                    medians.Median("BareDayCount", kReferenceYear));
 }
 
 }  // namespace
@@ -129,15 +94,9 @@ int main(int argc, char** argv) {
   dayvane::Register("BareDayCount", dayvane::MeasureBareDayCount);
 
   // Repetitions of different benchmarks are interleaved at random, so that a busy moment of the
-  // machine spreads over all of them instead of skewing one median. A flag given on the command
-  // line comes later and wins.
-  std::vector<char*> arguments(argv, argv + argc);
-  std::string interleaving = "--benchmark_enable_random_interleaving=true";
-  arguments.insert(arguments.begin() + 1, interleaving.data());
-  int argumentCount = static_cast<int>(arguments.size());
-  benchmark::Initialize(&argumentCount, arguments.data());
-  if (benchmark::ReportUnrecognizedArguments(argumentCount, arguments.data())) return 1;
-  dayvane::MedianCollector medians;
+  // machine spreads over all of them instead of skewing one median.
+  if (!dayvane::bench::InitializeInterleaved(argc, argv)) return 1;
+  dayvane::bench::MedianCollector medians;
   benchmark::RunSpecifiedBenchmarks(&medians);
   benchmark::Shutdown();
   dayvane::PrintRatios(medians);

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar_outcome.h"
-#include "calendar_reference.h"
+#include "reference/calendar_reference.h"
 
 namespace dayvane {
 namespace {

@@ -1,8 +1,8 @@
 #include "calendar_outcome.h"
 
-#include "calendar_reference.h"
 #include "engine/calendar.h"
 #include "engine/failure.h"
+#include "reference/calendar_reference.h"
 
 namespace dayvane {
 namespace {

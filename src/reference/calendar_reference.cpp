@@ -1,33 +1,20 @@
-#pragma once
+#include "reference/calendar_reference.h"
 
-#include <cstdint>
 #include <limits>
 
-#include "engine/calendar.h"
 #include "engine/checked_int.h"
 #include "engine/failure.h"
 
-// The year-by-year count that the fast calendar arithmetic must reproduce exactly, values and
-// failures alike. Written out step by step, with 32-bit checked arithmetic throughout; kept
-// self-contained (its own leap rule and month table) so that it checks the engine rather than
-// repeating it. Inline, so that the benchmark can run it as well.
 namespace dayvane::reference {
+namespace {
 
-// How often each step ran during one count.
-struct LoopTally {
-  std::int64_t monthsCounted = 0;
-  std::int64_t cycleSteps = 0;
-  std::int64_t walkUpSteps = 0;
-  std::int64_t leapTests = 0;
-};
-
-inline bool IsLeapYearByRule(std::int32_t year, LoopTally& tally) {
+bool IsLeapYearByRule(std::int32_t year, LoopTally& tally) {
   ++tally.leapTests;
   if (year > std::numeric_limits<std::int32_t>::max() - 400) ThrowIntegerOverflow();
   return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-inline std::int32_t DaysInMonthByTable(std::int32_t month, std::int32_t year, LoopTally& tally) {
+std::int32_t DaysInMonthByTable(std::int32_t month, std::int32_t year, LoopTally& tally) {
   switch (month) {
     case 1:
     case 3:
@@ -44,8 +31,9 @@ inline std::int32_t DaysInMonthByTable(std::int32_t month, std::int32_t year, Lo
   }
 }
 
-inline FirstWeekday FirstWeekdayOfMonthByLoop(std::int32_t month, std::int32_t year,
-                                              LoopTally& tally) {
+}  // namespace
+
+FirstWeekday FirstWeekdayOfMonthByLoop(std::int32_t month, std::int32_t year, LoopTally& tally) {
   // The days from the 1st of the month to 1 January of the next year, and their remainder in
   // weeks.
   std::int32_t dayCount = 0;
@@ -71,7 +59,7 @@ inline FirstWeekday FirstWeekdayOfMonthByLoop(std::int32_t month, std::int32_t y
   return {((7 - weekRemainder) + 3) % 7 + 1, dayCount};
 }
 
-inline FirstWeekday FirstWeekdayOfMonthByLoop(std::int32_t month, std::int32_t year) {
+FirstWeekday FirstWeekdayOfMonthByLoop(std::int32_t month, std::int32_t year) {
   LoopTally tally;
   return FirstWeekdayOfMonthByLoop(month, year, tally);
 }

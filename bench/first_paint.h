@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QWidget>
+
+namespace dayvane::bench {
+
+// Notes the moment one phase of the start-up has ended (the application made, the windows made);
+// the moments are reported with the first paint.
+void MarkPhase();
+
+// Once the window has painted for the first time and every control in it has been painted too,
+// writes the moments of the phases and of that paint (nanoseconds of CLOCK_MONOTONIC, one line
+// on standard output, separated by blanks) and ends the process at once. Set up before the window
+// is shown.
+void ReportFirstPaintAndExit(QWidget& window);
+
+}  // namespace dayvane::bench

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Runs every benchmark of a build folder one after the other and passes their output on, holding
+# back their ratio lines ("label: R") and printing all six together at the very end.
+set -euo pipefail
+build=${1:?usage: run_benchmarks.sh BUILD_FOLDER}
+
+ratio_pattern='^(speedup at -5877606|flatness|overhead over bare day count|start-up over bare window|memory over bare window|handler flatness): '
+ratios=$(mktemp)
+trap 'rm -f "$ratios"' EXIT
+status=0
+
+run() {
+  echo "== $1"
+  # Piped, the benchmarks see no terminal and print no colour codes.
+  "${@:2}" 2>&1 | while IFS= read -r line; do
+    if [[ $line =~ $ratio_pattern ]]; then
+      printf '%s\n' "$line" >>"$ratios"
+    else
+      printf '%s\n' "$line"
+    fi
+  done
+  local code=${PIPESTATUS[0]}
+  if [ "$code" -ne 0 ]; then
+    echo "$1 ended with status $code"
+    status=1
+  fi
+  echo
+}
+
+run "first-weekday arithmetic" "$build/bench/dayvane_bench"
+run "start-up" "$build/bench/dayvane_startup_bench"
+run "press handlers" env QT_QPA_PLATFORM=offscreen "$build/bench/dayvane_handler_bench"
+
+cat "$ratios"
+exit "$status"
