@@ -14,8 +14,8 @@ namespace {
 QPointer<QWidget> lastActiveWindow;
 }  // namespace
 
-Form::Form(EventGuard& guard, const FormLayout& layout, Role role)
-    : QWidget(nullptr), guard_(guard), role_(role) {
+Form::Form(EventGuard& guard, const FormLayout& layout, Role role, QWidget* owner)
+    : QWidget(owner, Qt::Window), guard_(guard), role_(role) {
   setObjectName(QString::fromLatin1(layout.name));
   setWindowTitle(QString::fromStdString(layout.caption));
   setFont(WindowFont());
