@@ -14,8 +14,10 @@ namespace {
 QPointer<QWidget> lastActiveWindow;
 }  // namespace
 
+// An owned window is of the dialog type: X11 names the owner (WM_TRANSIENT_FOR) only for such
+// types, while Wayland names it (the toplevel's parent) for every window that has one.
 Form::Form(EventGuard& guard, const FormLayout& layout, Role role, QWidget* owner)
-    : QWidget(owner, Qt::Window), guard_(guard), role_(role) {
+    : QWidget(owner, owner != nullptr ? Qt::Dialog : Qt::Window), guard_(guard), role_(role) {
   setObjectName(QString::fromLatin1(layout.name));
   setWindowTitle(QString::fromStdString(layout.caption));
   setFont(WindowFont());
