@@ -11,7 +11,8 @@ namespace dayvane {
 // the main window write its cells and its heading.
 class TForm2 : public Form {
  public:
-  explicit TForm2(EventGuard& guard);
+  // The owner, when given, is the main window, which the information window stays with.
+  explicit TForm2(EventGuard& guard, QWidget* owner = nullptr);
 
   // Controls, in the order the window declares them.
   StringGrid* StringGrid1;

@@ -1,10 +1,17 @@
 #include <QApplication>
 
+#include "app/desktop_identity.h"
 #include "app/program.h"
 #include "toolkit/seams.h"
 
 int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
+  // The program reads no arguments, and Qt gets only the program's name: its own options
+  // (-reverse, -qwindowtitle, -qwindowgeometry, ...) would otherwise change the windows.
+  static char fallbackName[] = "dayvane";
+  char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
+  int qtArgc = 1;
+  QApplication application(qtArgc, qtArgv);
+  dayvane::SetDesktopIdentity();
   const dayvane::SystemClock clock;
   dayvane::MessageBoxReporter errors;
   const dayvane::Seams seams{clock, dayvane::SystemDecimalSeparator(), errors};

@@ -11,7 +11,8 @@
 namespace dayvane {
 
 // The program's three windows, created in order: the main window (whose creation handler runs
-// as it is created), then the information window and the keypad, both hidden.
+// as it is created), then the information window and the keypad, both hidden. The main window
+// owns the two small windows: they stay above it and are grouped with it.
 class Program {
  public:
   explicit Program(const Seams& seams);

@@ -23,7 +23,7 @@ void SetBlackText(Button& key) {
 }  // namespace
 
 TForm5::TForm5(EventGuard& guard, TForm1& form1)
-    : Form(guard, KeypadWindowLayout(), Role::Secondary), form1_(form1) {
+    : Form(guard, KeypadWindowLayout(), Role::Secondary, &form1), form1_(form1) {
   CreateControls();
   ConnectHandlers();
 }

@@ -13,8 +13,12 @@ namespace {
 QPointer<QWidget> lastActiveWindow;
 }  // namespace
 
-Form::Form(EventGuard& guard, const FormLayout& layout, Role role)
-    : Control(guard, {PressFocus::Untouched, ClickSource::None}, nullptr), role_(role) {
+// An owned window is of the dialog type: X11 names the owner (WM_TRANSIENT_FOR) only for such
+// types, while Wayland names it (the toplevel's parent) for every window that has one.
+Form::Form(EventGuard& guard, const FormLayout& layout, Role role, QWidget* owner)
+    : Control(guard, {PressFocus::Untouched, ClickSource::None}, owner,
+              owner != nullptr ? Qt::Dialog : Qt::Window),
+      role_(role) {
   setObjectName(QString::fromLatin1(layout.name));
   setWindowTitle(QString::fromStdString(layout.caption));
   setFont(WindowFont());

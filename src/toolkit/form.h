@@ -34,7 +34,9 @@ class Form : public Control<QWidget> {
  public:
   enum class Role { Main, Secondary };
 
-  Form(EventGuard& guard, const FormLayout& layout, Role role);
+  // A window with an owner is a window of its own that the window manager or compositor keeps
+  // above its owner and groups with it (its transient parent).
+  Form(EventGuard& guard, const FormLayout& layout, Role role, QWidget* owner = nullptr);
 
   std::string Caption() const { return windowTitle().toStdString(); }
 

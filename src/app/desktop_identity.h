@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QIcon>
+
+namespace dayvane {
+
+// The name under which the desktop knows the program: the application name, the desktop file
+// name (dayvane.desktop) and, on X11, the window class are all "dayvane", so that docks and task
+// bars match the running windows to the desktop entry. No display name is set: Qt would append
+// it to every window title.
+inline constexpr char kDesktopName[] = "dayvane";
+
+// The program's icon in every size built into the binary.
+QIcon ProgramIcon();
+
+// Sets the names and the icon of every window. Runs once the application object exists and
+// before the first window is created.
+void SetDesktopIdentity();
+
+}  // namespace dayvane

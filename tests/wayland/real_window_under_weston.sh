@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The real program as a Wayland client of a headless compositor (weston), with a private session
+# bus that carries the accessibility bus. Checks, from the compositor's side, that the main window
+# "Dayvane" of the application "dayvane" is mapped with a client area of 199 x 603; over the
+# accessibility bus, that "About Year"'s Press action opens the information window showing the
+# year of the year box; and from the protocol the program spoke, that the information window
+# names the main window as its parent.
+set -euo pipefail
+program=$1
+here=$(dirname "$0")
+source "$here/weston_session.sh"
+
+start_weston
+
+# The session bus starts the accessibility bus on demand; both end with it.
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$workdir/bus" \
+  >"$workdir/bus.log" 2>&1 &
+started_pids+=($!)
+for _ in $(seq 100); do
+  [ -s "$workdir/bus" ] && break
+  sleep 0.1
+done
+[ -s "$workdir/bus" ] || fail "the session bus did not start"
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$workdir/bus")
+export DBUS_SESSION_BUS_ADDRESS
+
+QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 WAYLAND_DEBUG=client \
+  "$program" >"$workdir/program.log" 2>&1 &
+started_pids+=($!)
+program_pid=$!
+
+$python "$here/about_year_over_atspi.py" || fail "over the accessibility bus"
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended by itself"
+
+# The compositor's own view of the windows; its opaque part is the client area, inside the
+# decorations that Qt draws around it on a compositor without server-side decorations.
+# A window appears once the program has drawn it: the dump is taken again until both are there.
+for _ in $(seq 50); do
+  scene_graph "$workdir/scene"
+  $python "$here/scene_graph.py" Dayvane <"$workdir/scene" >/dev/null 2>&1 &&
+    $python "$here/scene_graph.py" "Information about" <"$workdir/scene" >/dev/null 2>&1 && break
+  sleep 0.2
+done
+for window in Dayvane "Information about"; do
+  size=$($python "$here/scene_graph.py" "$window" <"$workdir/scene") ||
+    { cat "$workdir/scene"; fail "no window \"$window\" on the compositor"; }
+  echo "compositor: window \"$window\" of dayvane, client area $size"
+  case $window in
+    Dayvane) [ "$size" = "199 x 603" ] || fail "the main window's client area is $size" ;;
+    *) [ "$size" = "214 x 296" ] || fail "the information window's client area is $size" ;;
+  esac
+done
+
+# The protocol as the program spoke it: which top-level carries which title, and the parent that
+# the information window named.
+toplevel_of() {
+  sed -n "s/.*-> \(xdg_toplevel@[0-9]*\)\.set_title(\"$1\").*/\1/p" "$workdir/program.log" | head -n 1
+}
+main=$(toplevel_of Dayvane)
+information=$(toplevel_of "Information about")
+[ -n "$main" ] && [ -n "$information" ] || fail "no titles in the protocol log"
+parent=$(sed -n "s/.*-> $information\.set_parent(\(xdg_toplevel@[0-9]*\)).*/\1/p" \
+  "$workdir/program.log" | tail -n 1)
+echo "protocol: main window $main, information window $information with parent ${parent:-none}"
+[ "$parent" = "$main" ] || fail "the information window's parent is not the main window"

@@ -1,0 +1,53 @@
+# Shared steps of the Wayland scripts, sourced by them: a private runtime folder, a headless
+# weston on its own socket, and what the script starts, all ended on exit.
+# Sets: workdir, XDG_RUNTIME_DIR, WAYLAND_DISPLAY.
+
+python=/usr/bin/python3  # the system's, which has the accessibility bindings
+workdir=$(mktemp -d)
+started_pids=()
+end_session() {
+  local index
+  for ((index = ${#started_pids[@]} - 1; index >= 0; index--)); do
+    kill "${started_pids[index]}" 2>/dev/null || true
+  done
+  wait 2>/dev/null || true
+  rm -rf "$workdir"
+}
+trap end_session EXIT
+
+# Also from inside a command substitution, the message and the logs reach the test's output.
+fail() {
+  {
+    echo "FAIL: $*"
+    for log in "$workdir"/*.log; do
+      echo "--- $(basename "$log")"
+      # Without the protocol messages, which only the checks read.
+      grep -v '^\[[0-9.]*\] *\(->\|[a-z_0-9]*@\)' "$log" | tail -n 40 || true
+    done
+  } >&2
+  exit 1
+}
+
+# Nothing of the caller's desktop is used: a private runtime folder, no display, no session bus.
+export XDG_RUNTIME_DIR=$workdir/runtime
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS XDG_SESSION_TYPE QT_QPA_PLATFORM
+
+start_weston() {
+  local socket=dayvane-test
+  weston --backend=headless-backend.so --socket="$socket" --width=1280 --height=800 \
+    --idle-time=0 --no-config --debug >"$workdir/weston.log" 2>&1 &
+  started_pids+=($!)
+  for _ in $(seq 100); do
+    [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
+    kill -0 "${started_pids[-1]}" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston did not start"
+  export WAYLAND_DISPLAY=$socket
+}
+
+# scene_graph FILE: the compositor's own view of its windows.
+scene_graph() {
+  timeout 20 weston-debug scene-graph >"$1" 2>&1 || fail "no scene graph"
+}

@@ -1,0 +1,82 @@
+# Shared steps of the real-window scripts, sourced by them: a private Xvfb on a free display,
+# the program started on it, windows found by title, everything ended on exit.
+# Sets: workdir, display. Uses: program (the path of the program under test).
+
+workdir=$(mktemp -d)
+xvfb_pid=""
+program_pids=()
+end_session() {
+  for pid in "${program_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$workdir"
+}
+trap end_session EXIT
+
+# Also from inside a command substitution, the message and the logs reach the test's output.
+fail() {
+  {
+    echo "FAIL: $*"
+    for log in "$workdir"/program*.log; do
+      [ -s "$log" ] && { echo "--- $log"; cat "$log"; }
+    done
+  } >&2
+  exit 1
+}
+
+# The server picks a free display number itself and writes it out once it accepts clients.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$workdir/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -s "$workdir/display" ] || { cat "$workdir/xvfb.log"; fail "Xvfb did not start"; }
+  display=":$(head -n 1 "$workdir/display")"
+  export DISPLAY=$display
+}
+
+# start_program LOG ARGUMENTS...: the program on the X server with the given command line.
+start_program() {
+  local log=$1
+  shift
+  QT_QPA_PLATFORM=xcb "$program" "$@" >"$workdir/$log" 2>&1 &
+  program_pids+=($!)
+  last_program_pid=$!
+}
+
+stop_program() {
+  kill "$last_program_pid" 2>/dev/null || true
+  wait "$last_program_pid" 2>/dev/null || true
+}
+
+# window_id TITLE: the id of the mapped top-level window with that title, waiting up to 20 s.
+window_id() {
+  local info=""
+  for _ in $(seq 100); do
+    info=$(xwininfo -name "$1" 2>/dev/null || true)
+    grep -q 'Map State: IsViewable' <<<"$info" && break
+    info=""
+    sleep 0.2
+  done
+  [ -n "$info" ] || fail "no window titled \"$1\" appeared"
+  awk '/Window id:/ {print $4; exit}' <<<"$info"
+}
+
+# window_geometry ID: "x y width height" of the window on the screen.
+window_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+    /^  Width:/ {w=$2} /^  Height:/ {h=$2} END {print x, y, w, h}'
+}
+
+# click ID X Y: a real left click at a point of the window's client area.
+click() {
+  local geometry
+  read -r -a geometry <<<"$(window_geometry "$1")"
+  xdotool mousemove --sync $((geometry[0] + $2)) $((geometry[1] + $3)) click 1
+}
+
+# python3 of the system, which has the Debian modules the scripts use.
+python=/usr/bin/python3
