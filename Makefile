@@ -1,7 +1,8 @@
 # The front door: every target installs what is missing, then hands over to CMake.
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps run test bench format clean
+.PHONY: deps run test bench fuzz format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -21,8 +22,13 @@ bench: deps
 	cmake --build build/release -j $(JOBS) --target dayvane_bench
 	./build/release/bench/dayvane_bench
 
+fuzz:
+	@bash scripts/install-deps.sh fuzz
+	cmake -S fuzz -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DDAYVANE_FUZZ_SECONDS=$(FUZZ_SECONDS)
+	cmake --build build/fuzz -j $(JOBS) --target fuzz
+
 format:
-	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf build
