@@ -40,7 +40,7 @@ bool Returns(Call call, OnFailure onFailure, std::string_view text) {
     call();
     return true;
   } catch (const Failure& failure) {
-    onFailure(std::string(failure.what()));
+    onFailure(failure.Text());
   } catch (...) {
     Broken("something other than the failure type was thrown", text);
   }

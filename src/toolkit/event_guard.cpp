@@ -10,6 +10,9 @@ void EventGuard::Run(const std::function<void()>& handler) {
   if (!handler) return;
   try {
     handler();
+  } catch (const Failure& failure) {
+    ++failures_;
+    reporter_.Report(failure.Text());
   } catch (const std::exception& failure) {
     ++failures_;
     reporter_.Report(failure.what());
