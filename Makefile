@@ -1,7 +1,8 @@
 # The front door: every target installs what is missing, then hands over to CMake.
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps run test bench format format-check clean
+.PHONY: deps run test bench fuzz format format-check clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -20,6 +21,11 @@ bench: deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
 	cmake --build build/release -j $(JOBS) --target dayvane_benchmarks
 	bash bench/run_benchmarks.sh build/release
+
+fuzz:
+	@bash scripts/install-deps.sh fuzz
+	cmake -S fuzz -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DDAYVANE_FUZZ_SECONDS=$(FUZZ_SECONDS)
+	cmake --build build/fuzz -j $(JOBS) --target fuzz
 
 SOURCES = $(shell find src tests bench fuzz -name '*.cpp' -o -name '*.h' 2>/dev/null)
 

@@ -13,6 +13,10 @@ packages=(
   locales
   fonts-dejavu-core fonts-liberation2
 )
+# `install-deps.sh fuzz`: only what `make fuzz` needs, clang and libFuzzer's runtime.
+if [ "${1:-}" = fuzz ]; then
+  packages=(cmake make clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -47,6 +47,8 @@ void TForm1::CreateControls() {
   SetCursor(*Button4, Cursor::Hand);
   Label6 = new Label(this, guard, {"Label6", 47, 3, 12, 13}, "....");
   Label6->SetWhiteText();
+  // White text needs a dark face to be read; the face is the label's own, as large as its text.
+  Label6->SetFace(kDarkPanel);
   Timer1 = new Timer(this, guard, "Timer1", kTimerIntervalMs);
   Image1 = new Image(this, guard, {"Image1", 149, 136, 40, 30});
   SetCursor(*Image1, Cursor::Hand);

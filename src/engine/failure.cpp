@@ -2,6 +2,11 @@
 
 namespace dayvane {
 
+std::string FailureMessage(const std::exception& failure) {
+  if (const auto* ours = dynamic_cast<const Failure*>(&failure)) return ours->Text();
+  return failure.what();
+}
+
 void ThrowIntegerOverflow() {
   throw Failure(std::string(kIntegerOverflow));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -9,8 +10,18 @@ namespace dayvane {
 // The one failure type of the program. Its text is the exact message the user sees.
 class Failure : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit Failure(const std::string& text)
+      : std::runtime_error(text), text_(std::make_shared<const std::string>(text)) {}
+
+  // The whole text. what() ends at the first NUL byte, and a text the user typed may hold one.
+  const std::string& Text() const noexcept { return *text_; }
+
+ private:
+  std::shared_ptr<const std::string> text_;  // shared, so that copying a failure cannot throw
 };
+
+// The whole text of a failure of the program, or what() of any other exception.
+std::string FailureMessage(const std::exception& failure);
 
 inline constexpr std::string_view kIntegerOverflow = "Integer overflow";
 inline constexpr std::string_view kRangeCheckError = "Range check error";

@@ -10,7 +10,7 @@ void EventGuard::Run(const std::function<void()>& handler) {
     handler();
   } catch (const std::exception& failure) {
     ++failures_;
-    reporter_.Report(failure.what());
+    reporter_.Report(messageOf_(failure));
   }
 }
 

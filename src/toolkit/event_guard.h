@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
+#include <string>
 
 #include "toolkit/seams.h"
 
@@ -12,7 +14,11 @@ namespace dayvane {
 // No exception ever crosses the event loop.
 class EventGuard {
  public:
-  explicit EventGuard(ErrorReporter& reporter) : reporter_(reporter) {}
+  // The message a failure is reported with; what() unless the program knows better.
+  using MessageOf = std::string (*)(const std::exception& failure);
+
+  explicit EventGuard(ErrorReporter& reporter, MessageOf messageOf = WhatOf)
+      : reporter_(reporter), messageOf_(messageOf) {}
 
   void Run(const std::function<void()>& handler);
 
@@ -21,7 +27,10 @@ class EventGuard {
   std::uint64_t FailureCount() const { return failures_; }
 
  private:
+  static std::string WhatOf(const std::exception& failure) { return failure.what(); }
+
   ErrorReporter& reporter_;
+  MessageOf messageOf_;
   std::uint64_t failures_ = 0;
 };
 

@@ -1,50 +1,81 @@
 #include "toolkit/image.h"
 
+#include <cmath>
+
 #include <QPainter>
 
 #include "toolkit/window_font.h"
 
 namespace dayvane {
 
+namespace {
+int DevicePixels(int logical, qreal scale) {
+  return static_cast<int>(std::floor(logical * scale));
+}
+}  // namespace
+
 Image::Image(QWidget* parent, EventGuard& guard, const Placement& where)
     : Control(guard, {PressFocus::Untouched, ClickSource::Release}, parent),
-      picture_(where.width, where.height, QImage::Format_RGB32) {
+      width_(where.width),
+      height_(where.height) {
   Place(*this, where);
   setFocusPolicy(Qt::NoFocus);
+  // The picture holds the screen's own pixels, so that text is drawn at the screen's
+  // resolution instead of being stretched from a picture of the logical size.
+  scale_ = devicePixelRatioF();
+  picture_ =
+      QImage(DevicePixels(width_, scale_), DevicePixels(height_, scale_), QImage::Format_RGB32);
   picture_.fill(palette().color(QPalette::Window));
 }
 
+QRect Image::DeviceRect(int x, int y) const {
+  const int left = DevicePixels(x, scale_);
+  const int top = DevicePixels(y, scale_);
+  return QRect(left, top, DevicePixels(x + 1, scale_) - left, DevicePixels(y + 1, scale_) - top);
+}
+
 void Image::SetPixel(int x, int y, Rgb color) {
-  if (!picture_.valid(x, y)) return;
-  picture_.setPixel(x, y, qRgb(color.red, color.green, color.blue));
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  const QRgb pixel = qRgb(color.red, color.green, color.blue);
+  const QRect device = DeviceRect(x, y);
+  for (int dx = device.left(); dx <= device.right(); ++dx)
+    for (int dy = device.top(); dy <= device.bottom(); ++dy) picture_.setPixel(dx, dy, pixel);
   update(x, y, 1, 1);
 }
 
 Rgb Image::Pixel(int x, int y) const {
-  const QRgb pixel = picture_.pixel(x, y);
+  const QRgb pixel = picture_.pixel(DeviceRect(x, y).topLeft());
   return {static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
           static_cast<std::uint8_t>(qBlue(pixel))};
 }
 
+// The text is drawn in device pixels with a font of the device's size, without antialiasing
+// and with full hinting: the glyphs then stand on whole pixels with advances that match them,
+// so letters are evenly spaced, and drawing the same text again over its own pixels changes
+// nothing.
 void Image::TextOut(int x, int y, const std::string& text) {
   QFont font = bold_ ? BoldFont() : WindowFont();
+  font.setPointSizeF(font.pointSizeF() * scale_);
   font.setStyleStrategy(QFont::NoAntialias);
+  font.setHintingPreference(QFont::PreferFullHinting);
   QPainter painter(&picture_);
   painter.setFont(font);
   const QString line = QString::fromStdString(text);
   const QFontMetrics metrics(font);
-  const QRect box(x, y, metrics.horizontalAdvance(line), metrics.height());
-  if (!brushClear_) painter.fillRect(box, Qt::white);
+  const QPoint at(DevicePixels(x, scale_), DevicePixels(y, scale_));
+  if (!brushClear_)
+    painter.fillRect(QRect(at, QSize(metrics.horizontalAdvance(line), metrics.height())),
+                     Qt::white);
   painter.setPen(palette().color(QPalette::WindowText));
-  painter.drawText(QRect(x, y, picture_.width() - x, picture_.height() - y),
-                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, line);
+  painter.drawText(QRect(at, picture_.size()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                   line);
   painter.end();
   update();
 }
 
 void Image::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawImage(0, 0, picture_);
+  painter.drawImage(QRectF(0, 0, width_, height_), picture_);
 }
 
 }  // namespace dayvane

@@ -11,15 +11,15 @@
 
 namespace dayvane {
 
-// An image control owning a picture of its own size. What is drawn on it stays until it is
-// drawn over; text is drawn without antialiasing, so drawing the same text again over its own
-// pixels changes nothing. Takes no focus.
+// An image control owning a picture of its own size, held in the screen's own pixels. What is
+// drawn on it stays until it is drawn over; text is drawn without antialiasing, so drawing the
+// same text again over its own pixels changes nothing. Takes no focus from a press.
 class Image : public Control<QWidget> {
  public:
   Image(QWidget* parent, EventGuard& guard, const Placement& where);
 
-  int Width() const { return picture_.width(); }
-  int Height() const { return picture_.height(); }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
 
   // The drawing surface.
   void SetPixel(int x, int y, Rgb color);
@@ -30,6 +30,7 @@ class Image : public Control<QWidget> {
   // colour; with a clear brush the background shows through.
   void TextOut(int x, int y, const std::string& text);
 
+  // The picture in device pixels: its logical size times the screen's scale.
   const QImage& Picture() const { return picture_; }
 
   void SetOnClick(Handler handler) { events_.SetOnClick(std::move(handler)); }
@@ -38,6 +39,12 @@ class Image : public Control<QWidget> {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The device pixels of the logical pixel (x, y).
+  QRect DeviceRect(int x, int y) const;
+
+  int width_;
+  int height_;
+  qreal scale_ = 1;
   QImage picture_;
   bool brushClear_ = false;
   bool bold_ = false;

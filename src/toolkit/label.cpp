@@ -22,6 +22,13 @@ void Label::SetBold() {
   adjustSize();
 }
 
+void Label::SetFace(Rgb color) {
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, QColor(color.red, color.green, color.blue));
+  setPalette(colours);
+  setAutoFillBackground(true);
+}
+
 void Label::SetWhiteText() {
   QPalette colours = palette();
   colours.setColor(QPalette::WindowText, Qt::white);

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 
+#include "toolkit/color.h"
 #include "toolkit/control.h"
 #include "toolkit/placement.h"
 
@@ -18,6 +19,8 @@ class Label : public Control<QLabel> {
   void SetCaption(const std::string& caption);
   void SetBold();
   void SetWhiteText();
+  // A face of its own behind the text, as large as the label.
+  void SetFace(Rgb color);
 };
 
 }  // namespace dayvane
