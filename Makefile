@@ -1,7 +1,7 @@
 # The front door: every target installs what is missing, then hands over to CMake.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test bench format clean
+.PHONY: deps run test bench package format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -20,6 +20,12 @@ bench: deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
 	cmake --build build/release -j $(JOBS) --target dayvane_bench
 	./build/release/bench/dayvane_bench
+
+# The Debian package from the release build: build/release/dayvane_<version>_<arch>.deb.
+package: deps
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
+	cmake --build build/release -j $(JOBS) --target dayvane
+	cd build/release && cpack --config CPackConfig.cmake
 
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -10,6 +10,8 @@ packages=(
   xvfb xauth x11-utils
   locales
   fonts-dejavu-core fonts-liberation2
+  desktop-file-utils appstream
+  dpkg-dev file
 )
 
 missing=()
