@@ -54,5 +54,22 @@ if ! appstreamcli validate-tree --no-net "$root"; then
   failures=$((failures + 1))
 fi
 
+# The tree check has teeth: it refuses the tree without the desktop entry, and with the metainfo
+# file under a name other than its id.
+metainfo="$prefix/share/metainfo/invalid.dayvane.Dayvane.metainfo.xml"
+if [ -f "$desktop" ] && [ -f "$metainfo" ]; then
+  mv "$desktop" "$root/dayvane.desktop"
+  if appstreamcli validate-tree --no-net "$root" >/dev/null 2>&1; then
+    echo "FAIL: validate-tree passed a tree without its desktop entry"
+    failures=$((failures + 1))
+  fi
+  mv "$root/dayvane.desktop" "$desktop"
+  mv "$metainfo" "$prefix/share/metainfo/dayvane.metainfo.xml"
+  if appstreamcli validate-tree --no-net "$root" >/dev/null 2>&1; then
+    echo "FAIL: validate-tree passed a metainfo file not named after its id"
+    failures=$((failures + 1))
+  fi
+fi
+
 [ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
 echo "PASS: the installed tree"
