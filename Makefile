@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps run test bench fuzz format format-check clean
+.PHONY: deps run test bench fuzz package format format-check clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -21,6 +21,13 @@ bench: deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
 	cmake --build build/release -j $(JOBS) --target dayvane_benchmarks
 	bash bench/run_benchmarks.sh build/release
+
+# The Debian package from the release build: build/release/dayvane_<version>_<arch>.deb.
+package: deps
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
+	cmake --build build/release -j $(JOBS) --target dayvane
+	cd build/release && cpack --config CPackConfig.cmake
+
 
 fuzz:
 	@bash scripts/install-deps.sh fuzz

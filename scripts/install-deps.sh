@@ -12,6 +12,8 @@ packages=(
   weston qt6-wayland dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0
   locales
   fonts-dejavu-core fonts-liberation2
+  desktop-file-utils appstream
+  dpkg-dev file
 )
 # `install-deps.sh fuzz`: only what `make fuzz` needs, clang and libFuzzer's runtime.
 if [ "${1:-}" = fuzz ]; then

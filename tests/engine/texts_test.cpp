@@ -162,6 +162,59 @@ TEST(LoadTexts, KeepsTheLetterYoAndTheAuthorBlockForm) {
   EXPECT_FALSE(texts.At(kEnglish, 138).empty());
 }
 
+// The code points of a UTF-8 text.
+std::vector<char32_t> CodePoints(const std::string& text) {
+  std::vector<char32_t> points;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+    for (int k = 1; k < length && i + k < text.size(); ++k)
+      point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    points.push_back(point);
+    i += length;
+  }
+  return points;
+}
+
+// The characters of a text other than Cyrillic letters, spaces and hyphens.
+std::u32string NonCyrillicLetters(const std::string& text) {
+  std::u32string others;
+  for (const char32_t point : CodePoints(text)) {
+    const bool cyrillic =
+        (point >= 0x0410 && point <= 0x044F) || point == 0x0401 || point == 0x0451;
+    if (!cyrillic && point != U' ' && point != U'-') others.push_back(point);
+  }
+  return others;
+}
+
+TEST(LoadTexts, WritesTheRussianAuthorInCyrillicLetters) {
+  const Texts texts = LoadedTexts();
+  for (int index = 42; index <= 44; ++index) {
+    const std::string& entry = texts.At(kRussian, index);
+    EXPECT_EQ(NonCyrillicLetters(entry), U"") << "entry " << index << " \"" << entry << "\"";
+    EXPECT_GT(CodePoints(entry).size(), 1u) << "entry " << index;
+  }
+  // The check reads whole characters and sees a Latin word among Cyrillic ones.
+  EXPECT_EQ(NonCyrillicLetters(" Команда Dayvane"), U"Dayvane");
+  EXPECT_EQ(NonCyrillicLetters("Ёжик-ёж"), U"");
+  EXPECT_EQ(NonCyrillicLetters("Сyр"), U"y");  // a Latin "y" between Cyrillic letters
+}
+
+TEST(LoadTexts, PutsTheAddressesUnderTheReservedInvalidDomain) {
+  const Texts texts = LoadedTexts();
+  for (const Lang lang : {kEnglish, kRussian}) {
+    const std::string& email = texts.At(lang, 45);
+    const std::size_t at = email.find('@');
+    ASSERT_NE(at, std::string::npos) << email;
+    EXPECT_TRUE(email.ends_with(".invalid")) << email;
+    EXPECT_EQ(email.find_first_of(" @", at + 1), std::string::npos) << email;
+    const std::string& site = texts.At(lang, 138);
+    EXPECT_TRUE(site.starts_with("https://")) << site;
+    EXPECT_TRUE(site.ends_with(".invalid")) << site;
+  }
+}
+
 TEST(Texts, StartsEmptyAndLoadingTwiceChangesNothing) {
   Texts texts;
   EXPECT_EQ(texts.At(kEnglish, 46), "");

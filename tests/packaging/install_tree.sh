@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# `cmake --install` puts the program, the desktop entry, the icon and the metainfo file in place:
+# installs the build tree into a fresh prefix, checks that exactly these files are there where a
+# desktop looks for them, validates the installed desktop entry and metainfo file, and lets
+# appstreamcli check the installed tree as a whole (the metainfo's launchable finds its desktop
+# entry, the entry's icon is found).
+set -euo pipefail
+
+[ $# -eq 2 ] || { echo "usage: $0 CMAKE BUILD_DIR" >&2; exit 2; }
+cmake=$1
+build=$2
+here=$(dirname "$0")
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+prefix="$root/usr"
+
+"$cmake" --install "$build" --prefix "$prefix" >"$root/install.log" || {
+  cat "$root/install.log"
+  echo "FAIL: cmake --install"
+  exit 1
+}
+
+failures=0
+for file in \
+  bin/dayvane \
+  share/applications/dayvane.desktop \
+  share/icons/hicolor/scalable/apps/dayvane.svg \
+  share/metainfo/invalid.dayvane.Dayvane.metainfo.xml; do
+  if [ -f "$prefix/$file" ]; then
+    echo "ok: $file"
+  else
+    echo "FAIL: $file was not installed"
+    failures=$((failures + 1))
+  fi
+done
+[ -x "$prefix/bin/dayvane" ] || { echo "FAIL: bin/dayvane is not executable"; failures=$((failures + 1)); }
+
+# The desktop entry names the installed program and icon.
+desktop="$prefix/share/applications/dayvane.desktop"
+if [ -f "$desktop" ]; then
+  exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+  icon_name=$(sed -n 's/^Icon=//p' "$desktop")
+  [ -x "$prefix/bin/$exec_name" ] || { echo "FAIL: Exec=$exec_name is not in bin/"; failures=$((failures + 1)); }
+  compgen -G "$prefix/share/icons/hicolor/*/apps/$icon_name.*" >/dev/null ||
+    { echo "FAIL: no hicolor icon named $icon_name"; failures=$((failures + 1)); }
+fi
+
+for file in "$desktop" "$prefix/share/metainfo/invalid.dayvane.Dayvane.metainfo.xml"; do
+  bash "$here/validate.sh" "$file" || failures=$((failures + 1))
+done
+
+if ! appstreamcli validate-tree --no-net "$root"; then
+  echo "FAIL: appstreamcli validate-tree --no-net"
+  failures=$((failures + 1))
+fi
+
+# The tree check has teeth: it refuses the tree without the desktop entry, and with the metainfo
+# file under a name other than its id.
+metainfo="$prefix/share/metainfo/invalid.dayvane.Dayvane.metainfo.xml"
+if [ -f "$desktop" ] && [ -f "$metainfo" ]; then
+  mv "$desktop" "$root/dayvane.desktop"
+  if appstreamcli validate-tree --no-net "$root" >/dev/null 2>&1; then
+    echo "FAIL: validate-tree passed a tree without its desktop entry"
+    failures=$((failures + 1))
+  fi
+  mv "$root/dayvane.desktop" "$desktop"
+  mv "$metainfo" "$prefix/share/metainfo/dayvane.metainfo.xml"
+  if appstreamcli validate-tree --no-net "$root" >/dev/null 2>&1; then
+    echo "FAIL: validate-tree passed a metainfo file not named after its id"
+    failures=$((failures + 1))
+  fi
+fi
+
+[ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
+echo "PASS: the installed tree"
