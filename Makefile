@@ -28,7 +28,6 @@ package: deps
 	cmake --build build/release -j $(JOBS) --target dayvane
 	cd build/release && cpack --config CPackConfig.cmake
 
-
 fuzz:
 	@bash scripts/install-deps.sh fuzz
 	cmake -S fuzz -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DDAYVANE_FUZZ_SECONDS=$(FUZZ_SECONDS)
