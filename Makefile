@@ -1,7 +1,7 @@
 # The front door: every target installs what is missing, then hands over to CMake.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test bench format clean
+.PHONY: deps run test soak bench format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -15,6 +15,10 @@ test: deps
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DDAYVANE_SANITIZE=ON
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS)
+
+soak: deps
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DDAYVANE_SANITIZE=ON
+	cmake --build build/test -j $(JOBS) --target soak
 
 bench: deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
