@@ -95,7 +95,9 @@ TEST(SoakOracle, YearConversion) {
     SCOPED_TRACE(std::string("'") + c.text + "'");
     const YearOutcome outcome = ConvertYearText(c.text, c.separator);
     EXPECT_EQ(outcome.kind, c.kind);
-    if (c.kind == K::Year) EXPECT_EQ(outcome.year, c.year);
+    if (c.kind == K::Year) {
+      EXPECT_EQ(outcome.year, c.year);
+    }
   }
   EXPECT_EQ(FailureMessage(K::NotValid, "abc"), "'abc' is not a valid floating point value");
 }
