@@ -50,6 +50,9 @@ Model::Model(const ClockReading& start, char decimalSeparator)
   selectedDayText = ToText(start.day);
   leftPanel = {selectedDayText, label2, texts.yearPrefix + yearBox};
   rightPanel = {"..........", "..........", texts.yearPrefix};
+  monthHighlight = MonthPickerCell(start.month);
+  const int place = start.day - 2 + FirstWeekday(start.month, start.year);
+  dayHighlight = {place / 7 + 1, place % 7};
 }
 
 std::string Model::MonthName(int month) const {
@@ -118,6 +121,7 @@ void Model::MonthPress(int column, int row) {
   dayGridEmpty = false;
   const int day = pending.value_or(1);
   const int place = day - 2 + FirstWeekday(month, year);
+  dayHighlight = {place / 7 + 1, place % 7};
   DayPress(place / 7 + 1, place % 7);
 }
 
@@ -157,6 +161,7 @@ void Model::TodayPress() {
   YearBoxExit();
   if (!messages.empty() || unpredictable_) return;
   const auto [column, row] = MonthPickerCell(clock.month);
+  monthHighlight = {column, row};
   pendingDay_ = clock.day;
   MonthPress(column, row);
 }

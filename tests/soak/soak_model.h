@@ -86,6 +86,8 @@ class Model {
   std::int32_t curYear;
   bool dayGridEmpty = false;
   std::string label2;
+  std::array<int, 2> dayHighlight;    // column, row of the day grid's highlighted cell
+  std::array<int, 2> monthHighlight;  // the same in the month picker
   std::string selectedDayText;
   bool button1Enabled = true;
   std::array<std::string, 3> leftPanel;   // day, month, year line

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
+#include <initializer_list>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -20,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QTest>
 
@@ -139,6 +141,9 @@ struct Observed {
   std::string keypadCancel;
   bool informationVisible;
   InformationModel information;
+  int statusHintId;
+  std::array<int, 2> dayHighlight;
+  std::array<int, 2> monthHighlight;
 
   bool DayGridEmpty() const {
     for (int column = 1; column <= 6; ++column)
@@ -308,7 +313,7 @@ class SoakRun {
   }
 
   // A press with any button at a pixel of a cell; the pitch is the cell and its grid line.
-  void PressGrid(StringGrid& grid, int columns, int rows, int pitchX, int pitchY, int& column,
+  bool PressGrid(StringGrid& grid, int columns, int rows, int pitchX, int pitchY, int& column,
                  int& row, std::string& description) {
     column = static_cast<int>(Pick(static_cast<std::uint64_t>(columns)));
     row = static_cast<int>(Pick(static_cast<std::uint64_t>(rows)));
@@ -323,6 +328,7 @@ class SoakRun {
                     : button == Qt::RightButton ? " right"
                                                 : " middle");
     QTest::mouseClick(grid.viewport(), button, Qt::NoModifier, at);
+    return button == Qt::LeftButton;
   }
 
   // A press on a control that takes the focus: the year box, when it had it, is left first, and
@@ -333,22 +339,59 @@ class SoakRun {
     return model_->messages.empty() && !model_->Unpredictable();
   }
 
+  bool OnlyWindowAt(const QWidget& window, QPoint global) {
+    for (const QWidget* other :
+         std::initializer_list<const QWidget*>{&Main(), &Information(), &Keypad()}) {
+      if (other == &window || !other->isVisible()) continue;
+      if (QRect(other->mapToGlobal(QPoint(0, 0)), other->size()).contains(global)) return false;
+    }
+    return true;
+  }
+
+  // The status hint that a move to a point of the main window draws; none where the control
+  // under the pointer has no move handler (labels, the panels around them, a grid's frame).
+  std::optional<int> HintAt(QPoint at) {
+    static const std::map<std::string, int> kHints{
+        {"Image1", 1},      {"Image2", 2},      {"Form1", 3},  {"Image3", 3},  {"Panel5", 3},
+        {"Panel6", 3},      {"Panel9", 4},      {"Edit1", 5},  {"Image4", 5},  {"StringGrid1", 6},
+        {"StringGrid2", 7}, {"Button1", 8},     {"Panel7", 8}, {"Button3", 9}, {"Button4", 10},
+        {"Label6", 11},     {"StringGrid3", 12}};
+    QWidget* under = Main().childAt(at);
+    if (under == nullptr) under = &Main();
+    // A grid takes moves on its cells' area, its viewport.
+    if (under->parentWidget() != nullptr &&
+        under->parentWidget()->objectName().startsWith(QLatin1String("StringGrid")) &&
+        under == static_cast<QAbstractScrollArea*>(under->parentWidget())->viewport())
+      under = under->parentWidget();
+    else if (under->objectName().startsWith(QLatin1String("StringGrid")))
+      return std::nullopt;
+    const auto hint = kHints.find(under->objectName().toStdString());
+    if (hint == kHints.end()) return std::nullopt;
+    return hint->second;
+  }
+
   void Perform(Kind kind, bool focusInYearBox, std::string& description) {
     Model& model = *model_;
+    expectedHint_.reset();
     int column = 0;
     int row = 0;
     switch (kind) {
       case Kind::DayPress: {
         description = "day press";
-        PressGrid(*Main().StringGrid1, 7, 7, 26, 26, column, row, description);
-        if (ExitBeforePress(focusInYearBox)) model.DayPress(column, row);
+        const bool left = PressGrid(*Main().StringGrid1, 7, 7, 26, 26, column, row, description);
+        if (!ExitBeforePress(focusInYearBox)) break;
+        if (left && column > 0) model.dayHighlight = {column, row};
+        model.DayPress(column, row);
         break;
       }
-      case Kind::MonthPress:
+      case Kind::MonthPress: {
         description = "month press";
-        PressGrid(*Main().StringGrid2, 7, 2, 26, 26, column, row, description);
-        if (ExitBeforePress(focusInYearBox)) model.MonthPress(column, row);
+        const bool left = PressGrid(*Main().StringGrid2, 7, 2, 26, 26, column, row, description);
+        if (!ExitBeforePress(focusInYearBox)) break;
+        if (left && column > 0) model.monthHighlight = {column, row};
+        model.MonthPress(column, row);
         break;
+      }
       case Kind::ResultPress:
         description = "result grid press";
         PressGrid(*Main().StringGrid3, 2, 6, 91, 21, column, row, description);
@@ -451,6 +494,13 @@ class SoakRun {
         const QPoint at = PointIn(window);
         description = "move over " + window.objectName().toStdString() + " at (" +
                       std::to_string(at.x()) + ", " + std::to_string(at.y()) + ")";
+        // The offscreen platform sends a move to the first window it finds at the pointer,
+        // whichever lies on top: where two windows overlap the hint is not checked. A move to
+        // where the pointer already is sends nothing.
+        const QPoint global = window.mapToGlobal(at);
+        checkHint_ = global != lastPointer_ && OnlyWindowAt(window, global);
+        lastPointer_ = global;
+        expectedHint_ = &window == &Main() ? HintAt(at) : std::nullopt;
         QTest::mouseMove(&window, at);
         break;
       }
@@ -665,6 +715,11 @@ class SoakRun {
       seen.information.grid3[row] = Information().StringGrid3->Cell(0, row);
     }
     seen.information.label1 = Information().Label1->Caption();
+    seen.statusHintId = Main().State().statusHintId;
+    const GridCell day = Main().StringGrid1->SelectedCell();
+    const GridCell month = Main().StringGrid2->SelectedCell();
+    seen.dayHighlight = {day.column, day.row};
+    seen.monthHighlight = {month.column, month.row};
     return seen;
   }
 
@@ -698,6 +753,9 @@ class SoakRun {
       if (!memo) return "nothing";
       return "day number " + std::to_string(memo->dayNumber) + " of " +
              std::to_string(memo->month) + "/" + std::to_string(memo->year);
+    }
+    static std::string Show(const std::array<int, 2>& cell) {
+      return "(" + std::to_string(cell[0]) + ", " + std::to_string(cell[1]) + ")";
     }
     template <std::size_t N>
     static std::string Show(const std::array<std::string, N>& texts) {
@@ -814,6 +872,8 @@ class SoakRun {
     failures.Expect("CurYear", seen.curYear, model.curYear);
     failures.Expect("day grid empty", seen.DayGridEmpty(), model.dayGridEmpty);
     failures.Expect("Label2", seen.label2, model.label2);
+    failures.Expect("day grid highlight", seen.dayHighlight, model.dayHighlight);
+    failures.Expect("month picker highlight", seen.monthHighlight, model.monthHighlight);
     failures.Expect("SelectedDayText", seen.selectedDayText, model.selectedDayText);
     failures.Expect("Button1 enabled", seen.button1Enabled, model.button1Enabled);
     failures.Expect("left-hand panel", seen.leftPanel, model.leftPanel);
@@ -866,6 +926,8 @@ class SoakRun {
     model.curYear = seen.curYear;
     model.dayGridEmpty = seen.DayGridEmpty();
     model.label2 = seen.label2;
+    model.dayHighlight = seen.dayHighlight;
+    model.monthHighlight = seen.monthHighlight;
     model.selectedDayText = seen.selectedDayText;
     model.button1Enabled = seen.button1Enabled;
     model.leftPanel = seen.leftPanel;
@@ -901,6 +963,11 @@ class SoakRun {
       model_->information.grid3[4] = seen.information.grid3[4];
       model_->information.authorEntriesFromProgram = false;
     }
+    if (seen.statusHintId < 1 || seen.statusHintId > 12)
+      failures.Add("StatusHintId is " + std::to_string(seen.statusHintId));
+    if (kind == Kind::Move && checkHint_)
+      failures.Expect("status hint after the move", seen.statusHintId,
+                      expectedHint_.value_or(before.statusHintId));
     if (kind == Kind::Tick)
       failures.Expect("clock line", Main().Label6->Caption(), model_->ClockLine());
     if (model_->Unpredictable()) {
@@ -928,6 +995,9 @@ class SoakRun {
   std::unique_ptr<Model> model_;
   std::unique_ptr<Program> program_;
   QWidget* lastActive_ = nullptr;
+  std::optional<int> expectedHint_;
+  bool checkHint_ = false;
+  QPoint lastPointer_{-1, -1};
   std::deque<std::string> history_;
   std::map<std::string, long> counts_;
   std::map<std::string, long> messageCounts_;
