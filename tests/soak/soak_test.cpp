@@ -29,6 +29,7 @@
 #include "soak_model.h"
 #include "soak_oracle.h"
 #include "soak_texts.h"
+#include "soak_year_texts.h"
 #include "toolkit/seams.h"
 
 namespace dayvane::soak {
@@ -36,9 +37,9 @@ namespace {
 
 constexpr std::uint64_t kDefaultSeed = 20040124;
 constexpr long kDefaultEvents = 5000;
-constexpr std::size_t kLongestText = 200;
 constexpr std::size_t kLongestKeypadText = 60;
 constexpr std::size_t kEventsShownOnFailure = 12;
+constexpr long kProgressEvery = 10000;
 
 class SettableClock : public Clock {
  public:
@@ -180,7 +181,8 @@ class SoakRun {
       ADD_FAILURE() << "the main window does not become active";
       return false;
     }
-    return Check(0, "start-up", Kind::Move, Read(), 0);
+    Tick();
+    return Check(0, "start-up", Kind::Tick, Read(), 0);
   }
 
   ~SoakRun() {
@@ -348,6 +350,13 @@ class SoakRun {
     return true;
   }
 
+  // The run ticks the timer itself at the start, after every flag click and every change of the
+  // clock: the timer's own ticks, once a second, then write the line it already shows and never
+  // change the clock line's width under a move.
+  void Tick() {
+    Main().Guard().Run([this] { Main().Timer1Timer(); });
+  }
+
   // The status hint that a move to a point of the main window draws; none where the control
   // under the pointer has no move handler (labels, the panels around them, a grid's frame).
   std::optional<int> HintAt(QPoint at) {
@@ -401,11 +410,13 @@ class SoakRun {
         description = "Russian flag";
         Click(*Main().Image1);
         model.SwitchLanguage(1);
+        Tick();
         break;
       case Kind::EnglishFlag:
         description = "English flag";
         Click(*Main().Image2);
         model.SwitchLanguage(2);
+        Tick();
         break;
       case Kind::Today:
         description = "T -> on " + std::to_string(clock_.now.day) + "." +
@@ -505,7 +516,7 @@ class SoakRun {
         break;
       }
       case Kind::TypeYear: {
-        const std::string text = YearText();
+        const std::string text = texts_.Next();
         description = "type '" + text + "'";
         Main().Edit1->setFocus(Qt::MouseFocusReason);
         Main().Edit1->SetText(text);
@@ -513,7 +524,7 @@ class SoakRun {
         break;
       }
       case Kind::TypeKeypad: {
-        const std::string text = YearText();
+        const std::string text = texts_.Next();
         description = "type '" + text + "' into the keypad";
         Keypad().Edit1->setFocus(Qt::MouseFocusReason);
         Keypad().Edit1->SetText(text);
@@ -527,7 +538,7 @@ class SoakRun {
         break;
       case Kind::Tick:
         description = "timer tick";
-        Main().Guard().Run([this] { Main().Timer1Timer(); });
+        Tick();
         break;
       case Kind::SetClock: {
         ClockReading at{1 + static_cast<int>(Pick(9999)),
@@ -541,142 +552,9 @@ class SoakRun {
         description = "clock set to " + std::to_string(at.day) + "." + std::to_string(at.month) +
                       "." + std::to_string(at.year);
         SetClock(at);
+        Tick();
         break;
       }
-    }
-  }
-
-  // ---------------------------------------------------------------------------------------------
-  // Year texts
-
-  std::string Digits(std::size_t count) {
-    std::string digits;
-    for (std::size_t i = 0; i < count; ++i) digits.push_back(static_cast<char>('0' + Pick(10)));
-    return digits;
-  }
-
-  std::int64_t AnyYear() {
-    switch (Pick(4)) {
-      case 0:
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(random_()));
-      case 1:
-        return static_cast<std::int64_t>(Pick(12000)) - 6000;
-      case 2:
-        return static_cast<std::int64_t>(Pick(11757000)) - 5878000;
-      default:
-        return 1900 + static_cast<std::int64_t>(Pick(200));
-    }
-  }
-
-  std::string YearText() {
-    const std::string sep(1, separator_);
-    const std::string other(1, separator_ == '.' ? ',' : '.');
-    static const std::vector<std::string> kLimits{
-        "5879202",
-        "5879203",
-        "5879201",
-        "-5877606",
-        "-5877607",
-        "-5877608",
-        "2147483647",
-        "2147483648",
-        "-2147483648",
-        "-2147483649",
-        "2147483247",
-        "2147483248",
-        "2147478139",
-        "2147478140",
-        "2147478138",
-        "-2147480848",
-        "-2147480849",
-        "9223372036854775807",
-        "9223372036854775808",
-        "-9223372036854775808",
-        "-9223372036854775809",
-        "1e18",
-        "1e19",
-        "0",
-        "-0",
-        "-2698",
-        "-2697",
-        "4802",
-        "4803",
-        "2003",
-        "100",
-        "89478485",
-    };
-    static const std::vector<std::string> kHalves{"2147483647#5",  "2147483646#5", "-2147483648#5",
-                                                  "-2147483647#5", "2004#5",       "2005#5",
-                                                  "-0#4",          "0#5",          "#5",
-                                                  "1#5",           "-1#5",         "5879202#4",
-                                                  "5879202#5",     "5879201#5"};
-    static const std::vector<std::string> kMarkup{
-        "<b>2004</b>", "&lt;2004&gt;",   "<i>", "2004<br>", "<script>alert(1)</script>",
-        "&amp;",       "<a href=x>1</a>"};
-    static const std::vector<std::string> kNonAscii{
-        "２００４", "٢٠٠٤", "−2004", "2004 год", "年", "Ⅻ", "😀", "é1", "год", "2004€"};
-    switch (Pick(12)) {
-      case 0:
-      case 1:
-        return std::to_string(AnyYear());
-      case 2: {
-        const std::int64_t year = AnyYear();
-        const std::string digits = std::to_string(year < 0 ? -year : year);
-        const std::string sign = year < 0 ? "-" : (Chance(50) ? "+" : "");
-        switch (Pick(5)) {
-          case 0:
-            return sign + std::string(1 + Pick(5), '0') + digits;
-          case 1:
-            return std::string(1 + Pick(3), ' ') + sign + digits + std::string(Pick(3), ' ');
-          case 2:
-            return sign + digits + sep + Digits(1 + Pick(3));
-          case 3:
-            return sign + digits.substr(0, 1) + sep + digits.substr(1) + (Chance(50) ? "e" : "E") +
-                   (Chance(50) ? "+" : "") + std::to_string(digits.size() - 1);
-          default:
-            return sign + digits + "0e-1";
-        }
-      }
-      case 3:
-        return kLimits[Pick(kLimits.size())];
-      case 4: {
-        std::string text = kHalves[Pick(kHalves.size())];
-        text.replace(text.find('#'), 1, sep);
-        return text;
-      }
-      case 5:
-        return Chance(50) ? "" : std::string(1 + Pick(4), ' ');
-      case 6: {
-        static const std::vector<std::string> kExponents{
-            "1e3",     "2E+3",  "1e",   "e5",   "1e19",  "9.2e18", "2004e0",
-            "2.004E3", "1e3.5", "1e-1", "-1e9", "1E+09", "5e-1",   "15e-1",
-            "1ee3",    "1e+",   "+",    "-",    "--1"};
-        std::string text = kExponents[Pick(kExponents.size())];
-        for (char& c : text)
-          if (c == '.') c = separator_;
-        return text;
-      }
-      case 7:
-        return std::to_string(AnyYear()) + other + Digits(1 + Pick(2));
-      case 8: {
-        switch (Pick(4)) {
-          case 0:
-            return std::string(Pick(kLongestText - 10), '0') + std::to_string(AnyYear() & 0xFFFF);
-          case 1:
-            return std::string(1, static_cast<char>('1' + Pick(9))) +
-                   Digits(19 + Pick(kLongestText - 20));
-          case 2:
-            return "0" + sep + std::string(Pick(kLongestText - 10), '0') + Digits(1 + Pick(5));
-          default:
-            return "-" + Digits(Pick(kLongestText - 1));
-        }
-      }
-      case 9:
-        return kMarkup[Pick(kMarkup.size())];
-      case 10:
-        return kNonAscii[Pick(kNonAscii.size())];
-      default:
-        return std::to_string(1 + Pick(9999));
     }
   }
 
@@ -968,7 +846,8 @@ class SoakRun {
     if (kind == Kind::Move && checkHint_)
       failures.Expect("status hint after the move", seen.statusHintId,
                       expectedHint_.value_or(before.statusHintId));
-    if (kind == Kind::Tick)
+    if (kind == Kind::Tick || kind == Kind::SetClock || kind == Kind::RussianFlag ||
+        kind == Kind::EnglishFlag)
       failures.Expect("clock line", Main().Label6->Caption(), model_->ClockLine());
     if (model_->Unpredictable()) {
       ++unpredictable_;
@@ -990,6 +869,7 @@ class SoakRun {
   std::uint64_t seed_;
   std::mt19937_64 random_;
   char separator_;
+  YearTexts texts_{random_, separator_};
   SettableClock clock_;
   Recorder recorder_;
   std::unique_ptr<Model> model_;
@@ -1029,7 +909,13 @@ TEST(Soak, RandomUseKeepsEveryWindowConsistent) {
   const auto started = std::chrono::steady_clock::now();
   ASSERT_TRUE(run.Start()) << "seed " << seed;
   long done = 0;
-  while (done < events && run.Step(done + 1)) ++done;
+  while (done < events && run.Step(done + 1)) {
+    ++done;
+    if (done % kProgressEvery == 0)
+      std::cout << "soak: " << done << " events, "
+                << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()
+                << " s" << std::endl;
+  }
   const auto seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::cout << "soak: " << done << " events in " << seconds << " s; events the model handed over "
