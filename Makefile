@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps run test bench fuzz package format format-check clean
+.PHONY: deps run test soak bench fuzz package format format-check clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -16,6 +16,10 @@ test: deps
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DDAYVANE_SANITIZE=ON -DDAYVANE_WERROR=ON
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS)
+
+soak: deps
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DDAYVANE_SANITIZE=ON
+	cmake --build build/test -j $(JOBS) --target soak
 
 bench: deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
