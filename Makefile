@@ -18,7 +18,7 @@ test: deps
 	cd build/test && ctest --output-on-failure -j $(JOBS)
 
 soak: deps
-	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DDAYVANE_SANITIZE=ON
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DDAYVANE_SANITIZE=ON -DDAYVANE_WERROR=ON
 	cmake --build build/test -j $(JOBS) --target soak
 
 bench: deps
