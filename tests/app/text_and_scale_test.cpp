@@ -86,7 +86,7 @@ struct HintText {
 class StatusTextTest : public ProgramTest {
  protected:
   std::string Hint(HintText hint) {
-    return State().texts.At(hint.lang, kStatusHintsBase + hint.id);
+    return State().texts.At(hint.lang, int{kStatusHintsBase} + hint.id);
   }
   std::vector<HintText> EveryHint() {
     std::vector<HintText> hints;
