@@ -141,6 +141,7 @@ TEST_F(InformationTest, WindowIsCreatedHiddenWithItsTitleAndClientArea) {
 
 struct GridShape {
   const char* name;
+  friend void PrintTo(const GridShape& c, std::ostream* out) { *out << c.name; }
   QRect geometry;
   int columns;
   int fixedColumns;
@@ -276,6 +277,7 @@ TEST_F(InformationTest, TitleDoesNotChangeWithTheLanguage) {
 
 struct AboutYearCase {
   const char* name;
+  friend void PrintTo(const AboutYearCase& c, std::ostream* out) { *out << c.name; }
   const char* yearText;
   bool russian;
   bool octoberShown;
@@ -490,6 +492,7 @@ TEST_F(InformationTest, LanguageSwitchDoesNotRewriteTheWindowButTheNextClickDoes
 
 struct AboutYearFailureCase {
   const char* name;
+  friend void PrintTo(const AboutYearFailureCase& c, std::ostream* out) { *out << c.name; }
   const char* yearText;
   bool octoberShown;
   const char* message;
@@ -605,6 +608,7 @@ TEST_F(InformationTest, ClickWhoseExitFailsIsAbandonedBeforeTheWindowOpens) {
 
 struct AuthorLanguage {
   const char* name;
+  friend void PrintTo(const AuthorLanguage& c, std::ostream* out) { *out << c.name; }
   bool russian;
   InfoContents (*expected)();
 };
@@ -614,6 +618,7 @@ enum class ShownBefore { Nothing, AboutAuthor, AboutYear };
 
 struct ShownBeforeCase {
   const char* name;
+  friend void PrintTo(const ShownBeforeCase& c, std::ostream* out) { *out << c.name; }
   ShownBefore what;
 };
 

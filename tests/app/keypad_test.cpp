@@ -1,6 +1,8 @@
 // The year keypad: its layout, its keys, OK and Cancel, and what its activation resets.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -85,6 +87,7 @@ enum class KeyFont { Regular, Bold, LargeBold };
 
 struct ControlPlace {
   const char* name;
+  friend void PrintTo(const ControlPlace& c, std::ostream* out) { *out << c.name; }
   QRect geometry;
   const char* caption;  // nullptr for controls without one
   KeyFont font;
@@ -160,6 +163,7 @@ TEST_F(KeypadTest, TabRunsFromTheBoxThroughTheKeysToOkAndCancel) {
 
 struct KeySequenceCase {
   const char* name;
+  friend void PrintTo(const KeySequenceCase& c, std::ostream* out) { *out << c.name; }
   const char* textBefore;  // typed into the box on the keyboard
   std::vector<std::string> keys;
   const char* textAfter;
@@ -230,6 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct SignFailureCase {
   const char* name;
+  friend void PrintTo(const SignFailureCase& c, std::ostream* out) { *out << c.name; }
   const char* text;
 };
 
@@ -375,6 +380,7 @@ enum class Return {
 
 struct ReturnCase {
   const char* name;
+  friend void PrintTo(const ReturnCase& c, std::ostream* out) { *out << c.name; }
   Return how;
 };
 

@@ -1,6 +1,8 @@
 // The language switch: every fixed caption in the chosen language, nothing else touched.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app_fixture.h"
 
 namespace dayvane::testing {
@@ -31,6 +33,7 @@ Captions Read(TForm1& form) {
 
 struct LanguageCase {
   const char* name;
+  friend void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.name; }
   Lang lang;
   Captions expected;
 };

@@ -1,6 +1,8 @@
 // The month page: where each day stands, and what a failed refresh leaves.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app_fixture.h"
 #include "engine/failure.h"
 
@@ -9,6 +11,7 @@ namespace {
 
 struct PageCase {
   const char* name;
+  friend void PrintTo(const PageCase& c, std::ostream* out) { *out << c.name; }
   int month;
   int year;
   int days;

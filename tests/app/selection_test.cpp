@@ -1,6 +1,8 @@
 // Choosing the year, the month and the day through real presses, and the today button.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QTest>
 
 #include "app_fixture.h"
@@ -39,6 +41,7 @@ TEST_F(SelectionTest, PressOnTheFixedColumnOfTheMonthPickerChangesNothing) {
 
 struct MonthCellCase {
   const char* name;
+  friend void PrintTo(const MonthCellCase& c, std::ostream* out) { *out << c.name; }
   GridCell cell;
   int month;
   const char* monthName;
@@ -139,6 +142,7 @@ TEST_F(SelectionTest, LeavingAnEmptyYearBoxRefillsItWithTheCurrentYear) {
 
 struct HalfYearCase {
   const char* name;
+  friend void PrintTo(const HalfYearCase& c, std::ostream* out) { *out << c.name; }
   const char* text;
   int year;
 };
@@ -166,6 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Years, HalfYearTest,
 
 struct BadYearCase {
   const char* name;
+  friend void PrintTo(const BadYearCase& c, std::ostream* out) { *out << c.name; }
   const char* text;
   const char* message;
   int curYearAfter;  // the year taken over before the failure, if any

@@ -1,6 +1,8 @@
 // Start-up: today's month and day selected, nothing memorized, the window titled.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app_fixture.h"
 
 namespace dayvane::testing {
@@ -8,6 +10,7 @@ namespace {
 
 struct StartupCase {
   const char* name;
+  friend void PrintTo(const StartupCase& c, std::ostream* out) { *out << c.name; }
   LocalDateTime now;
   GridCell monthCell;
   GridCell dayCell;

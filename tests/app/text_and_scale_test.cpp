@@ -187,9 +187,9 @@ TEST_F(PlainTextTest, ClockLineIsWhiteOnADarkFaceOfItsOwnSize) {
   const QImage face = window.copy(shown);
   const QColor background = CommonestColour(face);
   EXPECT_GE(Contrast(background, Qt::white), 4.5) << background.name().toStdString();
-  int whitePixels = 0;
+  int whitePixels = 0;  // smoothed text: its brightest pixels
   for (int x = 0; x < face.width(); ++x)
-    for (int y = 0; y < face.height(); ++y) whitePixels += face.pixel(x, y) == qRgb(255, 255, 255);
+    for (int y = 0; y < face.height(); ++y) whitePixels += qGray(face.pixel(x, y)) > 200;
   EXPECT_GT(whitePixels, 20) << "the text is white";
   // Around the label the window keeps its own face.
   const QColor windowFace = Main().palette().color(QPalette::Window);
