@@ -12,7 +12,7 @@ namespace {
 // at, and still inside the cell for every weekday.
 constexpr int kFirstDayPressX = PressPoint(1);  // 37
 constexpr int FirstDayPressY(std::int32_t weekday) {
-  return kPressPitch * weekday - 12;
+  return kPressPitch * weekday - kPressMiddle;
 }
 static_assert(kFirstDayPressX == 37 && CellIndexAt(kFirstDayPressX, 25) == 1);
 static_assert(CellIndexAt(FirstDayPressY(1), 25) == 0 && CellIndexAt(FirstDayPressY(7), 25) == 6);

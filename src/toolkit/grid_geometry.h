@@ -25,7 +25,7 @@ constexpr int PressPoint(int index) {
 
 constexpr bool PressPointsHitTheirCells(int cells) {
   for (int index = 0; index < cells; ++index)
-    if (CellIndexAt(PressPoint(index), 25) != index) return false;
+    if (CellIndexAt(PressPoint(index), kPressPitch) != index) return false;
   return true;
 }
 static_assert(PressPointsHitTheirCells(7));
