@@ -91,6 +91,7 @@ void TForm5::KeypadPress(char key) {
 void TForm5::FormActivate() {
   Label1->SetCaption(form1_.Text(kKeypadPrompt));
   Button15->SetCaption(form1_.Text(kKeypadCancel));
+  NameEditingKeys();
   Edit1->SetText("");
 }
 

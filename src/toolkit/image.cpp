@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "toolkit/focus_frame.h"
 #include "toolkit/window_font.h"
 
 namespace dayvane {
@@ -45,6 +46,8 @@ void Image::TextOut(int x, int y, const std::string& text) {
 void Image::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawImage(0, 0, picture_);
+  painter.end();
+  PaintFocusFrame(*this);
 }
 
 }  // namespace dayvane

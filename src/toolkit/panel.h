@@ -24,6 +24,9 @@ class Panel : public Control<QFrame> {
 
   void SetOnClick(Handler handler) { events_.SetOnClick(std::move(handler)); }
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   QLabel* caption_;
 };
