@@ -34,7 +34,9 @@ TEST_P(MainWindowLayoutTest, ControlStandsAtItsDesignPlace) {
   ASSERT_NE(control->parentWidget(), nullptr);
   EXPECT_EQ(control->parentWidget()->objectName().toStdString(), c.parent);
   EXPECT_EQ(control->pos(), c.position);
-  if (c.size) EXPECT_EQ(control->size(), *c.size);
+  if (c.size) {
+    EXPECT_EQ(control->size(), *c.size);
+  }
   EXPECT_TRUE(control->isVisible());
 }
 
