@@ -5,9 +5,10 @@ set -euo pipefail
 
 packages=(
   cmake make g++ pkg-config clang-format
-  qt6-base-dev
+  qt6-base-dev qt6-base-private-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils
+  dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0
   locales
   fonts-dejavu-core fonts-liberation2
 )
