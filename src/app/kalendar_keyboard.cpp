@@ -22,17 +22,15 @@ std::string DateLine(const Label& day, const Label& month, const Label& year) {
 
 void TForm1::ConnectKeyboard() {
   // After the last of the window's own tab stops: MEMORIZE, T ->, the keypad button, the English
-  // flag and the Russian flag.
+  // flag and the Russian flag. They take the focus from Tab before they are put in the chain.
+  Panel7->JoinTabChain();
+  Panel9->JoinTabChain();
+  for (Image* image : {Image4, Image2, Image1}) image->JoinTabChain();
   QWidget* previous = Button4;
   for (QWidget* next : std::initializer_list<QWidget*>{Panel7, Panel9, Image4, Image2, Image1}) {
     setTabOrder(previous, next);
     previous = next;
   }
-  Panel7->JoinTabChain();
-  Panel9->JoinTabChain();
-  Image4->JoinTabChain();
-  Image2->JoinTabChain();
-  Image1->JoinTabChain();
   Edit1->SetEnterMovesFocus();
   Label1->setBuddy(Edit1);
   SetOnCopy([this] { CopyResults(); });

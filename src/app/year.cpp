@@ -26,6 +26,7 @@ TForm5::TForm5(EventGuard& guard, TForm1& form1)
     : Form(guard, KeypadWindowLayout(), Role::Secondary), form1_(form1) {
   CreateControls();
   ConnectHandlers();
+  NameEditingKeys();
 }
 
 void TForm5::CreateControls() {

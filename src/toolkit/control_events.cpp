@@ -1,7 +1,5 @@
 #include "toolkit/control_events.h"
 
-#include <QAccessibleEvent>
-
 #include "toolkit/control_accessible.h"
 
 namespace dayvane {
@@ -45,7 +43,18 @@ bool ControlEvents::PassKeyOn(QKeyEvent& event) {
 void ControlEvents::SetAccessibleName(const std::string& name) {
   const QString text = QString::fromStdString(name);
   if (control_.accessibleName() == text) return;
+  // Qt tells assistive technology of the new name.
   control_.setAccessibleName(text);
+}
+
+void ControlEvents::SetAccessibleRole(QAccessible::Role role) {
+  if (accessibleRole_ == role) return;
+  accessibleRole_ = role;
+  // An interface made before the role was set (a name change makes one) is dropped, so that the
+  // next one is made with the role.
+  QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&control_);
+  if (made != nullptr && made->role() != role)
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void ControlEvents::SetAccessibleDescription(const std::string& description) {

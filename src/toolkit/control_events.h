@@ -75,7 +75,7 @@ class ControlEvents {
 
   void SetAccessibleName(const std::string& name);
   void SetAccessibleDescription(const std::string& description);
-  void SetAccessibleRole(QAccessible::Role role) { accessibleRole_ = role; }
+  void SetAccessibleRole(QAccessible::Role role);
   std::optional<QAccessible::Role> AccessibleRole() const { return accessibleRole_; }
   // The control events of a widget made as a control; null for any other widget.
   static ControlEvents* Of(const QObject& object);
