@@ -31,6 +31,14 @@ class ControlAccessible : public QAccessibleWidget {
 
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
+  // A button is read by its name alone: its caption, a child label, is not read a second time.
+  int childCount() const override {
+    return role() == QAccessible::Button ? 0 : QAccessibleWidget::childCount();
+  }
+  QAccessibleInterface* child(int index) const override {
+    return role() == QAccessible::Button ? nullptr : QAccessibleWidget::child(index);
+  }
+
  private:
   bool Presses() const {
     const ControlEvents* events = ControlEvents::Of(*widget());

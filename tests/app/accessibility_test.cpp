@@ -117,6 +117,14 @@ TEST_F(AccessibilityTest, ControlsReadInRussianAfterTheFlagClick) {
   }
 }
 
+// A reader reads a panel button once, by its name, not once more by its caption.
+TEST_F(AccessibilityTest, PanelButtonsHideTheirCaptionLabels) {
+  Start();
+  EXPECT_EQ(Interface(*Main().Panel7).childCount(), 0);
+  EXPECT_EQ(Interface(*Main().Panel9).childCount(), 0);
+  EXPECT_EQ(Interface(*Main().Panel5).childCount(), 1);
+}
+
 TEST_F(AccessibilityTest, TheYearBoxIsLabelledByItsCaption) {
   Start();
   QAccessibleInterface& box = Interface(*Main().Edit1);
