@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake make g++ pkg-config clang-format
-  qt6-base-dev
+  qt6-base-dev qt6-base-private-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils
   x11-apps xdotool

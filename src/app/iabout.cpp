@@ -20,6 +20,7 @@ TForm2::TForm2(EventGuard& guard, QWidget* owner)
   Label1->SetBold();
   StringGrid2 = new StringGrid(this, guard, {"StringGrid2", 8, 161, 54, 128}, kNumbersLayout);
   StringGrid3 = new StringGrid(this, guard, {"StringGrid3", 67, 160, 142, 128}, kNamesLayout);
+  SetHidesOnEscape();
 }
 
 }  // namespace dayvane

@@ -117,6 +117,12 @@ class TForm1 : public Form {
   void RefreshMonthPage();
   void ClearStatusLine();
   void ShowStatusHint(StatusHint id);
+  // The names, descriptions and roles that assistive technology reads, in the current language.
+  void ApplyAccessibleTexts();
+  // The two dates and the six results as text, one line each, in the current language.
+  std::string ResultsText() const;
+  // Ctrl+C: puts the results text on the clipboard.
+  void CopyResults();
 
  private:
   void CreateControls();
@@ -136,6 +142,10 @@ class TForm1 : public Form {
   void DistanceStep();
   void DrawStatusLineAtStartup();
   void DrawKeypadButtonAndFlags();
+  // The controls that the keyboard reaches after the window's own tab stops, and its keys.
+  void ConnectKeyboard();
+  // A hint's text without its leading blank.
+  std::string HintName(StatusHint id) const;
 
   const Clock& clock_;
   char decimalSeparator_;

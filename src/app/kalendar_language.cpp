@@ -35,6 +35,7 @@ void TForm1::ApplyLanguage() {
     Label8->SetCaption(MonthNameOf(state_.memo->month));
     Label7->SetCaption(Text(kYearPrefix) + FormatGeneral(state_.memo->year));
   }
+  ApplyAccessibleTexts();
 }
 
 void TForm1::Image1Click() {

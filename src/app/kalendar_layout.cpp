@@ -25,6 +25,7 @@ TForm1::TForm1(EventGuard& guard, const Clock& clock, char decimalSeparator)
       decimalSeparator_(decimalSeparator) {
   CreateControls();
   ConnectHandlers();
+  ConnectKeyboard();
   FormActivate();
 }
 

@@ -1,5 +1,6 @@
 // The status line, the keypad button and the two flags, drawn pixel by pixel.
 #include "app/kalendar.h"
+#include "app/trimmed.h"
 
 #include <cstdlib>
 
@@ -38,6 +39,18 @@ int HintEntry(TForm1::StatusHint id) {
   return int{kStatusHintsBase} + id;
 }
 
+// The status line's fill and frame, without a hint.
+void PaintBareStatusLine(Image& line) {
+  const int width = line.Width();
+  const int height = line.Height();
+  for (int x = 0; x < width; ++x) {
+    for (int y = 0; y < height; ++y) {
+      line.SetPixel(x, y, kStatusFill);
+      if (x == 0 || y == 0 || x == width - 1 || y == height - 1) line.SetPixel(x, y, kBlack);
+    }
+  }
+}
+
 bool NearFirstDiagonal(int x, int y, int half) {
   return std::abs(3 * x - 4 * y) < 4 * half;
 }
@@ -52,28 +65,28 @@ bool NearCrossbar(int y, int half) {
 }
 }  // namespace
 
+std::string TForm1::HintName(StatusHint id) const {
+  return Trimmed(Text(HintEntry(id)));
+}
+
 void TForm1::ClearStatusLine() {
-  const int width = Image3->Width();
-  const int height = Image3->Height();
-  for (int x = 0; x < width; ++x) {
-    for (int y = 0; y < height; ++y) {
-      Image3->SetPixel(x, y, kStatusFill);
-      if (x == 0 || y == 0 || x == width - 1 || y == height - 1) Image3->SetPixel(x, y, kBlack);
-    }
-  }
+  PaintBareStatusLine(*Image3);
+  Image3->SetAccessibleName("");
 }
 
 // The hint is drawn on every move, also over itself; only a new id clears the line first.
 void TForm1::ShowStatusHint(StatusHint id) {
-  if (state_.statusHintId != id) ClearStatusLine();
+  if (state_.statusHintId != id) PaintBareStatusLine(*Image3);
   Image3->TextOut(kHintLeft, kHintTop, Text(HintEntry(id)));
+  Image3->SetAccessibleName(HintName(id));
   state_.statusHintId = id;
 }
 
 void TForm1::DrawStatusLineAtStartup() {
-  ClearStatusLine();
+  PaintBareStatusLine(*Image3);
   Image3->SetBrushClear();
   Image3->TextOut(kHintLeft, kHintTop, Text(HintEntry(kHintWindow)));
+  Image3->SetAccessibleName(HintName(kHintWindow));
   state_.statusHintId = kHintWindow;
 }
 

@@ -65,6 +65,8 @@ class TForm5 : public Form {
  private:
   void CreateControls();
   void ConnectHandlers();
+  // The names a screen reader reads for the editing keys, in the keypad's language.
+  void NameEditingKeys();
 
   TForm1& form1_;
 };

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 
 #include "toolkit/control_events.h"
 #include "toolkit/handler.h"
@@ -16,6 +18,18 @@ class Control : public QtWidget {
  public:
   void SetOnMouseMove(Handler handler) { events_.SetOnMouseMove(std::move(handler)); }
   EventGuard& Guard() const { return events_.Guard(); }
+
+  // What assistive technology reads of the control. A changed name is told to it.
+  void SetAccessibleName(const std::string& name) { events_.SetAccessibleName(name); }
+  void SetAccessibleDescription(const std::string& description) {
+    events_.SetAccessibleDescription(description);
+  }
+  // The role a control that Qt would not expose as what it is reads as; with a click, a push
+  // button gets a Press action that runs the click.
+  void SetAccessibleRole(QAccessible::Role role) { events_.SetAccessibleRole(role); }
+  // A control with a click that takes the focus from Tab only, never from a press, runs its click
+  // from Space or Enter and shows a focus frame over itself while it has the focus.
+  void JoinTabChain() { events_.JoinTabChain(); }
 
  protected:
   template <class... QtArguments>
@@ -31,6 +45,9 @@ class Control : public QtWidget {
   void mouseMoveEvent(QMouseEvent* event) override {
     QtWidget::mouseMoveEvent(event);
     events_.Moved(*event);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    if (events_.PassKeyOn(*event)) QtWidget::keyPressEvent(event);
   }
 
   ControlEvents events_;

@@ -1,9 +1,67 @@
 #include "toolkit/control_events.h"
 
+#include "toolkit/control_accessible.h"
+
 namespace dayvane {
 
+namespace {
+constexpr const char* kEventsProperty = "dayvaneControlEvents";
+
+bool IsEnter(const QKeyEvent& event) {
+  return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+}  // namespace
+
 ControlEvents::ControlEvents(QWidget& control, EventGuard& guard, ControlRules rules)
-    : control_(control), moveSurface_(&control), guard_(guard), rules_(rules) {}
+    : control_(control), moveSurface_(&control), guard_(guard), rules_(rules) {
+  control_.setProperty(kEventsProperty, QVariant::fromValue(static_cast<void*>(this)));
+  InstallControlAccessibleFactory();
+}
+
+ControlEvents* ControlEvents::Of(const QObject& object) {
+  const QVariant events = object.property(kEventsProperty);
+  return events.isValid() ? static_cast<ControlEvents*>(events.value<void*>()) : nullptr;
+}
+
+void ControlEvents::JoinTabChain() {
+  inTabChain_ = true;
+  control_.setFocusPolicy(Qt::TabFocus);
+}
+
+bool ControlEvents::PassKeyOn(QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  if (modifiers != Qt::NoModifier || event.isAutoRepeat()) return true;
+  const bool clicks = (inTabChain_ && rules_.clickSource == ClickSource::Release &&
+                       (IsEnter(event) || event.key() == Qt::Key_Space)) ||
+                      (rules_.clickSource == ClickSource::QtControl && IsEnter(event));
+  if (!clicks) return true;
+  event.accept();
+  Click();
+  return false;
+}
+
+void ControlEvents::SetAccessibleName(const std::string& name) {
+  const QString text = QString::fromStdString(name);
+  if (control_.accessibleName() == text) return;
+  // Qt tells assistive technology of the new name.
+  control_.setAccessibleName(text);
+}
+
+void ControlEvents::SetAccessibleRole(QAccessible::Role role) {
+  if (accessibleRole_ == role) return;
+  accessibleRole_ = role;
+  // An interface made before the role was set (a name change makes one) is dropped, so that the
+  // next one is made with the role.
+  QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&control_);
+  if (made != nullptr && made->role() != role)
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void ControlEvents::SetAccessibleDescription(const std::string& description) {
+  const QString text = QString::fromStdString(description);
+  if (control_.accessibleDescription() == text) return;
+  control_.setAccessibleDescription(text);
+}
 
 void ControlEvents::SetOnMouseMove(Handler handler) {
   onMouseMove_ = std::move(handler);

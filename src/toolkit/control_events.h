@@ -1,7 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -59,8 +63,22 @@ class ControlEvents {
   bool PassReleaseOn(QMouseEvent& event);
   // After the Qt control has had the move.
   void Moved(QMouseEvent& event);
+  // A key: false when the Qt control must not see it, because it ran the click here. Space and
+  // Enter click a control that joined the Tab chain; Enter clicks a push button, as Space does.
+  bool PassKeyOn(QKeyEvent& event);
   // Runs the click handler.
   void Click() { guard_.Run(onClick_); }
+  bool HasClick() const { return static_cast<bool>(onClick_); }
+
+  void JoinTabChain();
+  bool InTabChain() const { return inTabChain_; }
+
+  void SetAccessibleName(const std::string& name);
+  void SetAccessibleDescription(const std::string& description);
+  void SetAccessibleRole(QAccessible::Role role);
+  std::optional<QAccessible::Role> AccessibleRole() const { return accessibleRole_; }
+  // The control events of a widget made as a control; null for any other widget.
+  static ControlEvents* Of(const QObject& object);
 
  private:
   // Gives the control the focus, as a press on it does before anything else. False when the
@@ -72,6 +90,8 @@ class ControlEvents {
   EventGuard& guard_;
   ControlRules rules_;
   bool leftPressed_ = false;
+  bool inTabChain_ = false;
+  std::optional<QAccessible::Role> accessibleRole_;
   Handler onClick_;
   Handler onMouseMove_;
 };

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 
 #include "toolkit/window_font.h"
 
@@ -17,6 +18,17 @@ EditBox::EditBox(QWidget* parent, EventGuard& guard, const Placement& where,
   // The box holds text of any length, not only Qt's default of 32767 characters.
   setMaxLength(std::numeric_limits<int>::max());
   SetText(text);
+}
+
+void EditBox::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if (enterMovesFocus_ && enter && modifiers == Qt::NoModifier) {
+    event->accept();
+    focusNextChild();
+    return;
+  }
+  Control::keyPressEvent(event);
 }
 
 void EditBox::focusOutEvent(QFocusEvent* event) {

@@ -19,12 +19,16 @@ class EditBox : public Control<QLineEdit> {
   void SetText(const std::string& text) { setText(QString::fromStdString(text)); }
 
   void SetOnExit(Handler handler) { onExit_ = std::move(handler); }
+  // Enter moves the focus on as Tab does, so that the exit runs once, as when leaving the box.
+  void SetEnterMovesFocus() { enterMovesFocus_ = true; }
 
  protected:
   void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   Handler onExit_;
+  bool enterMovesFocus_ = false;
 };
 
 }  // namespace dayvane

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPointer>
 
 #include "toolkit/window_font.h"
@@ -51,6 +52,24 @@ bool Form::event(QEvent* event) {
 void Form::closeEvent(QCloseEvent* event) {
   event->accept();
   if (role_ == Role::Main) QApplication::quit();
+}
+
+}  // namespace dayvane
+
+namespace dayvane {
+
+void Form::keyPressEvent(QKeyEvent* event) {
+  if (onCopy_ && event->matches(QKeySequence::Copy)) {
+    event->accept();
+    Guard().Run(onCopy_);
+    return;
+  }
+  if (hidesOnEscape_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    event->accept();
+    HideWindow();
+    return;
+  }
+  Control::keyPressEvent(event);
 }
 
 }  // namespace dayvane

@@ -43,6 +43,10 @@ class Form : public Control<QWidget> {
   // Runs when the window becomes the program's active window coming from another of its
   // windows; a return from another program does not count.
   void SetOnActivate(Handler handler) { onActivate_ = std::move(handler); }
+  // Runs on the copy key (Ctrl+C) when no control of the window took it.
+  void SetOnCopy(Handler handler) { onCopy_ = std::move(handler); }
+  // Escape hides the window.
+  void SetHidesOnEscape() { hidesOnEscape_ = true; }
 
   // Makes a hidden window visible and active; a window already visible stays where it is, not
   // raised.
@@ -52,10 +56,13 @@ class Form : public Control<QWidget> {
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   Role role_;
   Handler onActivate_;
+  Handler onCopy_;
+  bool hidesOnEscape_ = false;
 };
 
 }  // namespace dayvane

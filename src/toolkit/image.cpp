@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include "toolkit/focus_frame.h"
 #include "toolkit/window_font.h"
 
 namespace dayvane {
@@ -76,6 +77,8 @@ void Image::TextOut(int x, int y, const std::string& text) {
 void Image::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawImage(QRectF(0, 0, width_, height_), picture_);
+  painter.end();
+  PaintFocusFrame(*this);
 }
 
 }  // namespace dayvane

@@ -15,6 +15,10 @@ namespace dayvane {
 // drawn on it stays until it is drawn over; text is drawn without antialiasing, so drawing the
 // same text again over its own pixels changes nothing. Takes no focus from a press.
 class Image : public Control<QWidget> {
+  // A class name of its own, under which assistive technology finds the control's interface
+  // before Qt's own for its base.
+  Q_OBJECT
+
  public:
   Image(QWidget* parent, EventGuard& guard, const Placement& where);
 

@@ -1,5 +1,6 @@
 #include "toolkit/panel.h"
 
+#include "toolkit/focus_frame.h"
 #include "toolkit/window_font.h"
 
 namespace dayvane {
@@ -21,7 +22,13 @@ Panel::Panel(QWidget* parent, EventGuard& guard, const Placement& where, const s
 
 void Panel::SetCaption(const std::string& caption) {
   caption_->setText(QString::fromStdString(caption));
-  setAccessibleName(caption_->text());
+  SetAccessibleName(caption);
+}
+
+// The focus frame goes over the face; the caption is drawn over both.
+void Panel::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  PaintFocusFrame(*this);
 }
 
 void Panel::SetBold() {

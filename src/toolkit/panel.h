@@ -13,6 +13,10 @@ namespace dayvane {
 
 // A raised panel with a centred plain-text caption and a click. Takes no focus from a press.
 class Panel : public Control<QFrame> {
+  // A class name of its own, under which assistive technology finds the control's interface
+  // before Qt's own for its base.
+  Q_OBJECT
+
  public:
   Panel(QWidget* parent, EventGuard& guard, const Placement& where, const std::string& caption);
 
@@ -23,6 +27,9 @@ class Panel : public Control<QFrame> {
   void SetColor(Rgb color);
 
   void SetOnClick(Handler handler) { events_.SetOnClick(std::move(handler)); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   QLabel* caption_;

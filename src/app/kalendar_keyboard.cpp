@@ -1,0 +1,56 @@
+// The keyboard: the controls it reaches after the window's own tab stops, Enter in the year box,
+// and copying the results.
+#include "app/kalendar.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "app/trimmed.h"
+
+namespace dayvane {
+
+namespace {
+constexpr int kResultRows = 6;
+constexpr int kLabelColumn = 0;
+constexpr int kValueColumn = 1;
+
+// A date panel on one line: the day, the month name, a comma and the year line.
+std::string DateLine(const Label& day, const Label& month, const Label& year) {
+  return day.Caption() + ' ' + month.Caption() + ", " + year.Caption();
+}
+}  // namespace
+
+void TForm1::ConnectKeyboard() {
+  // After the last of the window's own tab stops: MEMORIZE, T ->, the keypad button, the English
+  // flag and the Russian flag. They take the focus from Tab before they are put in the chain.
+  Panel7->JoinTabChain();
+  Panel9->JoinTabChain();
+  for (Image* image : {Image4, Image2, Image1}) image->JoinTabChain();
+  QWidget* previous = Button4;
+  for (QWidget* next : std::initializer_list<QWidget*>{Panel7, Panel9, Image4, Image2, Image1}) {
+    setTabOrder(previous, next);
+    previous = next;
+  }
+  Edit1->SetEnterMovesFocus();
+  Label1->setBuddy(Edit1);
+  SetOnCopy([this] { CopyResults(); });
+}
+
+std::string TForm1::ResultsText() const {
+  std::string text = DateLine(*Label4, *Label5, *Label3) + '\n';
+  if (state_.memo) text += DateLine(*Label9, *Label8, *Label7) + '\n';
+  bool anyValue = false;
+  for (int row = 0; row < kResultRows; ++row)
+    anyValue = anyValue || !StringGrid3->Cell(kValueColumn, row).empty();
+  if (!anyValue) return text;
+  for (int row = 0; row < kResultRows; ++row)
+    text += Trimmed(StringGrid3->Cell(kLabelColumn, row)) + '\t' +
+            StringGrid3->Cell(kValueColumn, row) + '\n';
+  return text;
+}
+
+void TForm1::CopyResults() {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(ResultsText()));
+}
+
+}  // namespace dayvane

@@ -1,0 +1,274 @@
+// What a screen reader reads of the windows, through Qt's accessibility interfaces.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <QAccessible>
+#include <QApplication>
+#include <QCursor>
+#include <QTest>
+
+#include "app/kalendar.h"
+#include "app/year.h"
+#include "app_fixture.h"
+
+namespace dayvane::testing {
+namespace {
+
+std::string Name(QAccessibleInterface& control) {
+  return control.text(QAccessible::Name).toStdString();
+}
+std::string Description(QAccessibleInterface& control) {
+  return control.text(QAccessible::Description).toStdString();
+}
+std::vector<std::string> Actions(QAccessibleInterface& control) {
+  std::vector<std::string> names;
+  if (QAccessibleActionInterface* actions = control.actionInterface())
+    for (const QString& action : actions->actionNames()) names.push_back(action.toStdString());
+  return names;
+}
+
+QAccessibleInterface& Interface(QWidget& control) {
+  QAccessibleInterface* found = QAccessible::queryAccessibleInterface(&control);
+  EXPECT_NE(found, nullptr) << control.objectName().toStdString();
+  return *found;
+}
+
+struct ReadCase {
+  const char* control;  // object name in the main window
+  QAccessible::Role role;
+  const char* english;  // name, then description
+  const char* englishDescription;
+  const char* russian;
+  const char* russianDescription;
+  bool press;  // has a Press action
+};
+
+const std::vector<ReadCase> kReadTable{
+    {"Image1", QAccessible::Button, "SELECT RUSSIAN LANGUAGE", "", "ВЫБРАТЬ РУССКИЙ ЯЗЫК", "",
+     true},
+    {"Image2", QAccessible::Button, "SELECT ENGLISH LANGUAGE", "", "ВЫБРАТЬ АНГЛИЙСКИЙ ЯЗЫК", "",
+     true},
+    {"Image4", QAccessible::Button, "ENTER YEAR", "", "ВВЕДИТЕ ГОД", "", true},
+    {"Panel9", QAccessible::Button, "INSERT CURRENT DATE", "", "ВВЕСТИ ТЕКУЩУЮ ДАТУ", "", true},
+    {"Panel7", QAccessible::Button, "MEMORIZE", "MEMORIZE DATE", "Запомнить", "ЗАПОМНИТЬ ДАТУ",
+     true},
+    {"Button1", QAccessible::Button, "MEMORIZE DATE", "", "ЗАПОМНИТЬ ДАТУ", "", true},
+    {"Edit1", QAccessible::EditableText, "Year:", "ENTER YEAR", "Год:", "ВВЕДИТЕ ГОД", false},
+    {"StringGrid2", QAccessible::Table, "SELECT MONTH", "", "ВЫБЕРИТЕ МЕСЯЦ", "", false},
+    {"StringGrid1", QAccessible::Table, "SELECT DAY", "", "ВЫБЕРИТЕ ДЕНЬ", "", false},
+    {"StringGrid3", QAccessible::Table, "DIFFERENCE IN DATES", "", "РАССТОЯНИЕ МЕЖДУ ДАТАМИ", "",
+     false},
+    {"Button3", QAccessible::Button, "About Year", "INFORMATION ABOUT YEAR", "", "", true},
+    {"Button4", QAccessible::Button, "About Author", "INFORMATION ABOUT AUTHOR", "", "", true},
+    {"Label6", QAccessible::StaticText, "", "CURRENT DATE AND TIME", "", "ТЕКУЩАЯ ДАТА И ВРЕМЯ",
+     false},
+    {"Image3", QAccessible::StatusBar, "... ... ...", "", "", "", false},
+};
+
+class AccessibilityTest : public ProgramTest {
+ protected:
+  QAccessibleInterface& Read(const char* name) {
+    auto* control = Main().findChild<QWidget*>(name);
+    EXPECT_NE(control, nullptr) << name;
+    return Interface(*control);
+  }
+};
+
+TEST_F(AccessibilityTest, ControlsReadInEnglish) {
+  Start();
+  for (const ReadCase& c : kReadTable) {
+    QAccessibleInterface& control = Read(c.control);
+    EXPECT_EQ(control.role(), c.role) << c.control;
+    if (std::string(c.control) != "Label6") {
+      EXPECT_EQ(Name(control), c.english) << c.control;
+    }
+    EXPECT_EQ(Description(control), c.englishDescription) << c.control;
+    const std::vector<std::string> actions = Actions(control);
+    const bool presses = !actions.empty() && actions.front() == "Press";
+    EXPECT_EQ(presses, c.press) << c.control;
+  }
+}
+
+// The flag click clears the status line, so it reads empty; every other name follows at once.
+TEST_F(AccessibilityTest, ControlsReadInRussianAfterTheFlagClick) {
+  Start();
+  Click(*Main().Image1);
+  for (const ReadCase& c : kReadTable) {
+    QAccessibleInterface& control = Read(c.control);
+    const std::string control_name = c.control;
+    if (control_name == "Button3" || control_name == "Button4") {
+      EXPECT_EQ(Name(control),
+                control_name == "Button3" ? Main().Button3->Caption() : Main().Button4->Caption());
+    } else if (control_name != "Label6") {
+      EXPECT_EQ(Name(control), c.russian) << c.control;
+    }
+    if (control_name == "Button3") {
+      EXPECT_EQ(Description(control), "ИНФОРМАЦИЯ ОБ ЭТОМ ГОДЕ");
+    } else if (control_name == "Button4") {
+      EXPECT_EQ(Description(control), "ОБ АВТОРЕ ПРОГРАММЫ");
+    } else {
+      EXPECT_EQ(Description(control), c.russianDescription) << c.control;
+    }
+  }
+}
+
+// A reader reads a panel button once, by its name, not once more by its caption.
+TEST_F(AccessibilityTest, PanelButtonsHideTheirCaptionLabels) {
+  Start();
+  EXPECT_EQ(Interface(*Main().Panel7).childCount(), 0);
+  EXPECT_EQ(Interface(*Main().Panel9).childCount(), 0);
+  EXPECT_EQ(Interface(*Main().Panel5).childCount(), 1);
+}
+
+TEST_F(AccessibilityTest, TheYearBoxIsLabelledByItsCaption) {
+  Start();
+  QAccessibleInterface& box = Interface(*Main().Edit1);
+  const auto labels = box.relations(QAccessible::Label);
+  ASSERT_EQ(labels.size(), 1);
+  EXPECT_EQ(labels.front().first->object(), Main().Label1);
+}
+
+TEST_F(AccessibilityTest, PressActionsRunTheClicks) {
+  Start();
+  Interface(*Main().Image1).actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(State().lang, kRussian);
+  Interface(*Main().Panel7).actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(State().memo.has_value());
+  Interface(*Main().Image4).actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(Keypad().isVisible());
+}
+
+TEST_F(AccessibilityTest, TheStatusLineReadsTheHintDrawnOnIt) {
+  Start();
+  MoveTo(*Main().Panel9);
+  EXPECT_EQ(Name(Interface(*Main().Image3)), "INSERT CURRENT DATE");
+  Click(*Main().Image2);
+  EXPECT_EQ(Name(Interface(*Main().Image3)), "");
+}
+
+// Qt makes a new row header cell on each request and leaves it to the caller.
+std::string RowHeaderOf(QAccessibleInterface& cell) {
+  const QList<QAccessibleInterface*> headers = cell.tableCellInterface()->rowHeaderCells();
+  const std::string name = headers.size() == 1 ? Name(*headers.front()) : "(no single header)";
+  for (QAccessibleInterface* header : headers)
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(header));
+  return name;
+}
+
+TEST_F(AccessibilityTest, TheDayGridsWeekdaysAreItsRowHeaders) {
+  Start();  // June 2004: Tuesday 8 June in column 2, row 1
+  QAccessibleTableInterface* table = Interface(*Main().StringGrid1).tableInterface();
+  ASSERT_NE(table, nullptr);
+  QAccessibleInterface* cell = table->cellAt(1, 2);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(RowHeaderOf(*cell) + ", " + Name(*cell), "TU, 8");
+  EXPECT_EQ(table->rowDescription(6), "SU");
+  Click(*Main().Image1);
+  EXPECT_EQ(RowHeaderOf(*table->cellAt(1, 2)), "ВТ");
+  EXPECT_EQ(table->rowDescription(6), "ВС");
+}
+
+TEST_F(AccessibilityTest, TheKeypadsEditingKeysAreNamedInItsLanguage) {
+  Start();
+  Click(*Main().Image4);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Keypad()));
+  EXPECT_EQ(Name(Interface(*Keypad().Button13)), "Back space");
+  EXPECT_EQ(Name(Interface(*Keypad().Button12)), "Change sign");
+  EXPECT_EQ(Name(Interface(*Keypad().Button11)), "Clear");
+  Click(*Keypad().Button15);
+  Click(*Main().Image1);
+  Click(*Main().Image4);
+  // The offscreen platform reports no activation for a window shown again: the window system's
+  // part is played here.
+  QApplication::setActiveWindow(&Keypad());
+  EXPECT_EQ(Name(Interface(*Keypad().Button13)), "Стереть");
+  EXPECT_EQ(Name(Interface(*Keypad().Button12)), "Сменить знак");
+  EXPECT_EQ(Name(Interface(*Keypad().Button11)), "Очистить");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Events
+
+struct SeenEvent {
+  QAccessible::Event type;
+  QObject* object;
+  int child;
+};
+std::vector<SeenEvent>* seenEvents = nullptr;
+
+void RecordEvent(QAccessibleEvent* event) {
+  if (seenEvents != nullptr)
+    seenEvents->push_back({event->type(), event->object(), event->child()});
+}
+
+// Events reach an update handler only while the platform's accessibility is on, as a screen
+// reader turns it on.
+class AccessibilityEventTest : public AccessibilityTest {
+ protected:
+  static QPlatformAccessibility& Platform() {
+    return *QGuiApplicationPrivate::platformIntegration()->accessibility();
+  }
+  void SetUp() override {
+    seenEvents = &events_;
+    Platform().setActive(true);
+    previous_ = QAccessible::installUpdateHandler(RecordEvent);
+    ASSERT_TRUE(QAccessible::isActive());
+  }
+  void TearDown() override {
+    QAccessible::installUpdateHandler(previous_);
+    Platform().setActive(false);
+    seenEvents = nullptr;
+    AccessibilityTest::TearDown();
+  }
+  int NameChanges(QObject* object, int child = -1) {
+    int count = 0;
+    for (const SeenEvent& event : events_)
+      if (event.type == QAccessible::NameChanged && event.object == object && event.child == child)
+        ++count;
+    return count;
+  }
+  int ChildOf(StringGrid& grid, int column, int row) {
+    QAccessibleInterface& table = Interface(grid);
+    return table.indexOfChild(table.tableInterface()->cellAt(row, column));
+  }
+
+  std::vector<SeenEvent> events_;
+  QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+TEST_F(AccessibilityEventTest, AChangedResultAndDatePanelAreTold) {
+  Start();
+  Click(*Main().Button1);
+  events_.clear();
+  PressDay(4, 1);  // 22 June: seven days on
+  EXPECT_EQ(NameChanges(Main().StringGrid3, ChildOf(*Main().StringGrid3, 1, 0)), 1);
+  EXPECT_EQ(NameChanges(Main().StringGrid3, ChildOf(*Main().StringGrid3, 1, 1)), 1);
+  EXPECT_GE(NameChanges(Main().Label4), 1);
+  // The month and year lines did not change.
+  EXPECT_EQ(NameChanges(Main().Label5), 0);
+}
+
+TEST_F(AccessibilityEventTest, TheStatusLineTellsOnlyAChangedText) {
+  Start();
+  // From outside the window, so that the pointer does move onto the control.
+  QCursor::setPos(0, 0);
+  QApplication::processEvents();
+  events_.clear();
+  MoveTo(*Main().Panel9);
+  EXPECT_EQ(NameChanges(Main().Image3), 1);
+  MoveTo(*Main().Panel9, QPoint(3, 3));
+  EXPECT_EQ(NameChanges(Main().Image3), 1);
+  MoveTo(*Main().Edit1);
+  EXPECT_EQ(NameChanges(Main().Image3), 2);
+  Click(*Main().Image1);
+  EXPECT_EQ(NameChanges(Main().Image3), 3);
+  EXPECT_EQ(Name(Interface(*Main().Image3)), "");
+}
+
+}  // namespace
+}  // namespace dayvane::testing

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The real program on Xvfb with a private session bus, which starts the accessibility bus on
+# demand; a client reads the main window over that bus and presses the Russian flag, as a screen
+# reader does.
+set -euo pipefail
+program=$1
+here=$(dirname "$0")
+python=/usr/bin/python3  # the system's, which has the accessibility bindings
+workdir=$(mktemp -d)
+started_pids=()
+cleanup() {
+  for pid in "${started_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$workdir"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $1"
+  for log in "$workdir"/*.log; do
+    echo "--- $log"
+    tail -n 40 "$log"
+  done
+  exit 1
+}
+
+# Nothing of the caller's desktop is used.
+export XDG_RUNTIME_DIR=$workdir/runtime
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM
+
+# The server picks a free display number itself and writes it out once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
+started_pids+=($!)
+for _ in $(seq 100); do
+  [ -s "$workdir/display" ] && break
+  sleep 0.1
+done
+[ -s "$workdir/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$workdir/display")"
+
+# The session bus starts the accessibility bus on demand; both end with it.
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$workdir/bus" \
+  >"$workdir/bus.log" 2>&1 &
+started_pids+=($!)
+for _ in $(seq 100); do
+  [ -s "$workdir/bus" ] && break
+  sleep 0.1
+done
+[ -s "$workdir/bus" ] || fail "the session bus did not start"
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$workdir/bus")
+export DBUS_SESSION_BUS_ADDRESS
+
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$workdir/program.log" 2>&1 &
+started_pids+=($!)
+program_pid=$!
+
+$python "$here/flags_over_atspi.py" || fail "over the accessibility bus"
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended by itself"
