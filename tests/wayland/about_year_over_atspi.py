@@ -6,62 +6,12 @@ until the information window shows that year in its upper table (" 2026" for 202
 Exit status 0 when all of it holds; the first failure is printed.
 """
 
+import os
 import sys
-import time
-import warnings
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
-
-# Debian 12's bindings mark the action name reader deprecated without offering its successor.
-warnings.filterwarnings("ignore", category=DeprecationWarning)
-
-TIMEOUT = 30.0
-
-
-def fail(message):
-    print(f"FAIL: {message}")
-    sys.exit(1)
-
-
-def wait_for(what, find):
-    deadline = time.monotonic() + TIMEOUT
-    while time.monotonic() < deadline:
-        try:
-            found = find()
-        except gi.repository.GLib.Error:
-            found = None  # an object went away while it was read; look again
-        if found is not None:
-            return found
-        time.sleep(0.2)
-    fail(f"{what} not found within {TIMEOUT:.0f} s")
-
-
-def children(accessible):
-    for index in range(accessible.get_child_count()):
-        child = accessible.get_child_at_index(index)
-        if child is not None:
-            yield child
-
-
-def descendants(accessible):
-    for child in children(accessible):
-        yield child
-        yield from descendants(child)
-
-
-def application(name):
-    return next((a for a in children(Atspi.get_desktop(0)) if a.get_name() == name), None)
-
-
-def showing_window(app, title):
-    for window in children(app):
-        if (window.get_name() == title and
-                window.get_state_set().contains(Atspi.StateType.SHOWING)):
-            return window
-    return None
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "accessibility"))
+from atspi_client import (  # noqa: E402
+    Atspi, application, descendants, fail, showing_window, wait_for)
 
 
 def main():

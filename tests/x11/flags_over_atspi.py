@@ -7,76 +7,17 @@ Press action, presses the Russian flag through that action and waits until the y
 reads "Год:". Exit status 0 when all of it holds; the first failure is printed.
 """
 
+import os
 import sys
-import time
-import warnings
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
-
-# Debian 12's bindings mark the action name reader deprecated without offering its successor.
-warnings.filterwarnings("ignore", category=DeprecationWarning)
-
-TIMEOUT = 30.0
-
-
-def fail(message):
-    print(f"FAIL: {message}")
-    sys.exit(1)
-
-
-def wait_for(what, find):
-    deadline = time.monotonic() + TIMEOUT
-    while time.monotonic() < deadline:
-        try:
-            found = find()
-        except gi.repository.GLib.Error:
-            found = None  # an object went away while it was read; look again
-        if found:
-            return found
-        time.sleep(0.2)
-    fail(f"{what} not found within {TIMEOUT:.0f} s")
-
-
-def children(accessible):
-    for index in range(accessible.get_child_count()):
-        child = accessible.get_child_at_index(index)
-        if child is not None:
-            yield child
-
-
-def descendants(accessible, skip_cells=True):
-    for child in children(accessible):
-        yield child
-        if skip_cells and child.get_role() == Atspi.Role.TABLE:
-            continue
-        yield from descendants(child, skip_cells)
-
-
-def application(name):
-    return next((a for a in children(Atspi.get_desktop(0)) if a.get_name() == name), None)
-
-
-def showing_window(app, title):
-    for window in children(app):
-        if (window.get_name() == title and
-                window.get_state_set().contains(Atspi.StateType.SHOWING)):
-            return window
-    return None
-
-
-def actions(accessible):
-    action = accessible.get_action_iface()
-    if action is None:
-        return []
-    return [action.get_action_name(i) for i in range(action.get_n_actions())]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "accessibility"))
+from atspi_client import (  # noqa: E402
+    Atspi, actions, application, descendants, fail, showing_window, wait_for)
 
 
 def print_table(window):
     print("role | name | description | actions")
-    for obj in descendants(window):
+    for obj in descendants(window, skip_cells=True):
         name, description = obj.get_name(), obj.get_description()
         if not name and not description and obj.get_role() != Atspi.Role.STATUS_BAR:
             continue
@@ -84,7 +25,7 @@ def print_table(window):
 
 
 def by_name(window, role, name):
-    return next((o for o in descendants(window) if o.get_role() == role and o.get_name() == name),
+    return next((o for o in descendants(window, skip_cells=True) if o.get_role() == role and o.get_name() == name),
                 None)
 
 
