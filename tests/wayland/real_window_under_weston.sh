@@ -8,21 +8,12 @@
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
+source "$here/../accessibility/session_bus.sh"
 source "$here/weston_session.sh"
 
 start_weston
 
-# The session bus starts the accessibility bus on demand; both end with it.
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$workdir/bus" \
-  >"$workdir/bus.log" 2>&1 &
-started_pids+=($!)
-for _ in $(seq 100); do
-  [ -s "$workdir/bus" ] && break
-  sleep 0.1
-done
-[ -s "$workdir/bus" ] || fail "the session bus did not start"
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$workdir/bus")
-export DBUS_SESSION_BUS_ADDRESS
+start_session_bus
 
 QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 WAYLAND_DEBUG=client \
   "$program" >"$workdir/program.log" 2>&1 &

@@ -5,6 +5,7 @@
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
+source "$here/../accessibility/session_bus.sh"
 python=/usr/bin/python3  # the system's, which has the accessibility bindings
 workdir=$(mktemp -d)
 started_pids=()
@@ -38,17 +39,7 @@ done
 [ -s "$workdir/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(head -n 1 "$workdir/display")"
 
-# The session bus starts the accessibility bus on demand; both end with it.
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$workdir/bus" \
-  >"$workdir/bus.log" 2>&1 &
-started_pids+=($!)
-for _ in $(seq 100); do
-  [ -s "$workdir/bus" ] && break
-  sleep 0.1
-done
-[ -s "$workdir/bus" ] || fail "the session bus did not start"
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$workdir/bus")
-export DBUS_SESSION_BUS_ADDRESS
+start_session_bus
 
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$workdir/program.log" 2>&1 &
 started_pids+=($!)
