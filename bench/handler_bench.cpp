@@ -65,8 +65,8 @@ double Median(std::vector<double> values) {
 
 // A real left click in the middle of a grid cell.
 void PressCell(StringGrid& grid, GridCell cell) {
-  QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier,
-                    QPoint(cell.column * 26 + 12, cell.row * 26 + 12));
+  QTest::mouseClick(&grid, Qt::LeftButton, Qt::NoModifier,
+                    grid.CellRect(cell).center() + grid.ClientOrigin());
 }
 
 // Counts the presses that reach a grid as presses (not as double clicks, nor lost).
@@ -107,7 +107,7 @@ class Subject {
         }
       }
     }
-    PressedGrid().viewport()->installEventFilter(&counter_);
+    PressedGrid().installEventFilter(&counter_);
   }
 
   ~Subject() {

@@ -1,17 +1,15 @@
 #include "toolkit/string_grid.h"
 
-#include <QAccessible>
-#include <QAccessibleEvent>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyledItemDelegate>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 #include "toolkit/focus_frame.h"
-
 #include "toolkit/grid_geometry.h"
 #include "toolkit/mouse_button.h"
+#include "toolkit/string_grid_accessible.h"
 #include "toolkit/window_font.h"
 
 namespace dayvane {
@@ -19,110 +17,92 @@ namespace dayvane {
 namespace {
 constexpr int kFrameWidth = 2;
 
-// Draws a cell as Qt does, then a focus frame inside the cell that has the keyboard focus,
-// whether or not its highlight is shown.
-class FocusCellDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
-    QStyleOptionViewItem plain = option;
-    plain.state &= ~QStyle::State_HasFocus;
-    QStyledItemDelegate::paint(painter, plain, index);
-    if (option.state & QStyle::State_HasFocus)
-      PaintFocusFrame(*painter, option.rect.adjusted(1, 1, -2, -2));
-  }
-};
-
 bool IsPressKey(const QKeyEvent& event) {
   const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
   return modifiers == Qt::NoModifier &&
          (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter ||
           event.key() == Qt::Key_Space);
 }
+
+std::optional<GridMove> MoveOfKey(const QKeyEvent& event) {
+  const bool control = (event.modifiers() & Qt::ControlModifier) != 0;
+  switch (event.key()) {
+    case Qt::Key_Left:
+      return GridMove::Left;
+    case Qt::Key_Right:
+      return GridMove::Right;
+    case Qt::Key_Up:
+      return GridMove::Up;
+    case Qt::Key_Down:
+      return GridMove::Down;
+    case Qt::Key_Home:
+      return control ? GridMove::Start : GridMove::RowStart;
+    case Qt::Key_End:
+      return control ? GridMove::End : GridMove::RowEnd;
+    case Qt::Key_PageUp:
+      return GridMove::FirstRow;
+    case Qt::Key_PageDown:
+      return GridMove::LastRow;
+    default:
+      return std::nullopt;
+  }
+}
 }  // namespace
 
 StringGrid::StringGrid(QWidget* parent, EventGuard& guard, const Placement& where,
                        const GridLayout& layout)
-    : Control(guard, {PressFocus::TakeFirstOnAnyPress, ClickSource::None}, layout.rows,
-              layout.columns, parent),
-      layout_(layout) {
-  // Moves are tracked on the cells' area, where the grid receives them.
-  events_.SetMoveSurface(*viewport());
+    : Control(guard, {PressFocus::TakeFirstOnAnyPress, ClickSource::None}, parent),
+      layout_(layout),
+      texts_(static_cast<std::size_t>(layout.columns * layout.rows)) {
+  InstallStringGridAccessibleFactory();
   Place(*this, where);
   setFont(WindowFont());
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(kFrameWidth);
-  horizontalHeader()->hide();
-  verticalHeader()->hide();
-  // Each section is a cell plus the grid line drawn at its right or bottom edge.
-  horizontalHeader()->setMinimumSectionSize(1);
-  verticalHeader()->setMinimumSectionSize(1);
-  horizontalHeader()->setDefaultSectionSize(CellPitch(layout.cellWidth));
-  verticalHeader()->setDefaultSectionSize(CellPitch(layout.cellHeight));
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setSelectionMode(QAbstractItemView::SingleSelection);
-  setSelectionBehavior(QAbstractItemView::SelectItems);
-  setTabKeyNavigation(false);
-  // A press on a cell that the frame cuts off must not scroll the grid.
-  setAutoScroll(false);
-  setWordWrap(false);
-  setTextElideMode(Qt::ElideNone);
   // The focus is taken by the press itself, so that a failed exit can abandon the press.
   setFocusPolicy(Qt::TabFocus);
-  setItemDelegate(new FocusCellDelegate(this));
-  for (int column = 0; column < layout.columns; ++column) {
-    for (int row = 0; row < layout.rows; ++row) {
-      auto* item = new QTableWidgetItem();
-      if (column < layout.fixedColumns) {
-        item->setFlags(Qt::ItemIsEnabled);
-        item->setBackground(palette().button());
-      } else {
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-      }
-      setItem(row, column, item);
-    }
-  }
 }
 
-QTableWidgetItem& StringGrid::Item(int column, int row) const {
-  return *item(row, column);
+StringGrid::~StringGrid() = default;
+
+const QString& StringGrid::CellText(GridCell cell) const {
+  return texts_[static_cast<std::size_t>(IndexOf(cell))];
 }
 
 std::string StringGrid::Cell(int column, int row) const {
-  return Item(column, row).text().toStdString();
+  return CellText({column, row}).toStdString();
 }
 
 void StringGrid::SetCell(int column, int row, const std::string& text) {
-  const QString cell = QString::fromStdString(text);
-  QTableWidgetItem& item = Item(column, row);
-  if (item.text() == cell) return;
-  item.setText(cell);
-  if (column == 0 && layout_.fixedColumns > 0)
-    setVerticalHeaderItem(row, new QTableWidgetItem(cell));
-  TellCellChanged(column, row);
-}
-
-void StringGrid::TellCellChanged(int column, int row) {
-  if (!QAccessible::isActive()) return;
-  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
-  if (table == nullptr || table->tableInterface() == nullptr) return;
-  QAccessibleInterface* cell = table->tableInterface()->cellAt(row, column);
-  if (cell == nullptr) return;
-  QAccessibleEvent changed(this, QAccessible::NameChanged);
-  changed.setChild(table->indexOfChild(cell));
-  QAccessible::updateAccessibility(&changed);
+  QString& cell = texts_[static_cast<std::size_t>(IndexOf({column, row}))];
+  const QString changed = QString::fromStdString(text);
+  if (cell == changed) return;
+  cell = changed;
+  update(CellRect({column, row}).translated(ClientOrigin()));
+  TellGridCellChanged(*this, {column, row});
 }
 
 void StringGrid::SelectCell(int column, int row) {
-  setCurrentCell(row, column, QItemSelectionModel::ClearAndSelect);
+  SetKeyboardCell({column, row}, true);
 }
 
 GridCell StringGrid::SelectedCell() const {
-  return {currentColumn(), currentRow()};
+  return keyboardCell_.value_or(GridCell{-1, -1});
+}
+
+void StringGrid::SetKeyboardCell(GridCell cell, bool highlight) {
+  const bool moved = keyboardCell_ != cell;
+  keyboardCell_ = cell;
+  if (highlight) {
+    const std::optional<GridCell> highlighted =
+        cell.column >= layout_.fixedColumns ? std::optional(cell) : std::nullopt;
+    if (highlighted != highlighted_) {
+      highlighted_ = highlighted;
+      if (highlighted_) TellGridHighlight(*this, *highlighted_);
+    }
+  }
+  update();
+  if (moved && hasFocus()) TellGridFocus(*this, cell);
 }
 
 std::optional<GridCell> StringGrid::CellAt(int x, int y) const {
@@ -137,10 +117,70 @@ QRect StringGrid::CellRect(GridCell cell) const {
           layout_.cellWidth, layout_.cellHeight};
 }
 
+// The cells are drawn by the style as an item view draws its items, on the view's white, with
+// the grid lines of a table at the right and bottom edge of each cell.
+void StringGrid::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QRect client = ClientRect();
+  painter.save();
+  painter.setClipRect(client);
+  painter.fillRect(client, palette().base());
+  painter.translate(client.topLeft());
+  PaintCells(painter, event->rect().translated(-client.topLeft()));
+  painter.restore();
+  drawFrame(&painter);
+}
+
+void StringGrid::PaintCells(QPainter& painter, const QRect& dirty) {
+  QStyleOptionViewItem shared;
+  shared.initFrom(this);
+  // An item is drawn as active only while its view has the focus, and never with the style's
+  // own focus rectangle.
+  shared.state &= ~QStyle::State_HasFocus;
+  if (!hasFocus()) shared.state &= ~QStyle::State_Active;
+  shared.palette.setCurrentColorGroup(
+      (shared.state & QStyle::State_Active) != 0 ? QPalette::Active : QPalette::Inactive);
+  shared.font = font();
+  shared.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+  shared.textElideMode = Qt::ElideNone;
+  shared.features = QStyleOptionViewItem::HasDisplay;
+  shared.showDecorationSelected =
+      style()->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, this) != 0;
+
+  for (int row = 0; row < layout_.rows; ++row) {
+    for (int column = 0; column < layout_.columns; ++column) {
+      const GridCell cell{column, row};
+      const QRect box = CellRect(cell);
+      if (!box.intersects(dirty)) continue;
+      QStyleOptionViewItem option = shared;
+      option.rect = box;
+      option.text = CellText(cell);
+      option.index = {};
+      if (column < layout_.fixedColumns) option.backgroundBrush = palette().button();
+      if (highlighted_ == cell) option.state |= QStyle::State_Selected;
+      style()->drawControl(QStyle::CE_ItemViewItem, &option, &painter, this);
+      if (hasFocus() && keyboardCell_ == cell) PaintFocusFrame(painter, box.adjusted(1, 1, -2, -2));
+    }
+  }
+
+  const int gridColor = style()->styleHint(QStyle::SH_Table_GridLineColor, &shared, this);
+  painter.setPen(QPen(QColor::fromRgba(static_cast<QRgb>(gridColor)), 0));
+  const int right = layout_.columns * CellPitch(layout_.cellWidth) - 1;
+  const int bottom = layout_.rows * CellPitch(layout_.cellHeight) - 1;
+  for (int row = 0; row < layout_.rows; ++row) {
+    const int y = CellRect({0, row}).bottom() + 1;
+    painter.drawLine(0, y, right, y);
+  }
+  for (int column = 0; column < layout_.columns; ++column) {
+    const int x = CellRect({column, 0}).right() + 1;
+    painter.drawLine(x, 0, x, bottom);
+  }
+}
+
 void StringGrid::Press(QMouseEvent* event) {
   event->accept();
   if (!events_.PassPressOn(*event)) return;
-  const QPoint at = event->position().toPoint();
+  const QPoint at = event->position().toPoint() - ClientOrigin();
   const auto cell = CellAt(at.x(), at.y());
   if (event->button() == Qt::LeftButton && cell && cell->column >= layout_.fixedColumns)
     SelectCell(cell->column, cell->row);
@@ -150,47 +190,48 @@ void StringGrid::Press(QMouseEvent* event) {
   }
 }
 
-// The keyboard's press is the mouse's press at the middle of the highlighted cell.
-void StringGrid::PressHighlightedCell() {
-  const GridCell cell = SelectedCell();
-  if (cell.column < 0 || cell.row < 0) return;
-  const QPointF middle = CellRect(cell).center();
-  QMouseEvent press(QEvent::MouseButtonPress, middle, viewport()->mapToGlobal(middle),
-                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+// The keyboard's press is the mouse's press at the middle of the keyboard cell.
+void StringGrid::PressKeyboardCell() {
+  if (!keyboardCell_) return;
+  const QPointF middle = CellRect(*keyboardCell_).center() + ClientOrigin();
+  QMouseEvent press(QEvent::MouseButtonPress, middle, mapToGlobal(middle), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
   Press(&press);
 }
 
+void StringGrid::MoveKeyboardCell(GridMove move) {
+  if (const std::optional<GridCell> to = MoveInGrid(layout_, keyboardCell_, move))
+    SetKeyboardCell(*to, true);
+}
+
 void StringGrid::keyPressEvent(QKeyEvent* event) {
-  if (event->matches(QKeySequence::Copy)) {
-    event->ignore();
-    return;
-  }
   if (IsPressKey(*event)) {
     event->accept();
-    PressHighlightedCell();
+    PressKeyboardCell();
+    return;
+  }
+  if (const std::optional<GridMove> move = MoveOfKey(*event)) {
+    event->accept();
+    MoveKeyboardCell(*move);
     return;
   }
   Control::keyPressEvent(event);
 }
 
-// Qt's move, kept out of the fixed columns: a move onto one lands on the row's first selectable
-// cell.
-QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
-  const QModelIndex next = QTableWidget::moveCursor(action, modifiers);
-  if (!next.isValid() || next.column() >= layout_.fixedColumns) return next;
-  return model()->index(next.row(), layout_.fixedColumns);
+// A grid that gets the focus with no keyboard cell, or with one in a fixed column, starts on the
+// first non-fixed cell of that row, without moving the highlight.
+void StringGrid::focusInEvent(QFocusEvent* event) {
+  Control::focusInEvent(event);
+  if (layout_.fixedColumns < layout_.columns &&
+      (!keyboardCell_ || keyboardCell_->column < layout_.fixedColumns))
+    keyboardCell_ = GridCell{layout_.fixedColumns, keyboardCell_ ? keyboardCell_->row : 0};
+  update();
+  if (keyboardCell_) TellGridFocus(*this, *keyboardCell_);
 }
 
-// A grid that gets the focus with no cell current starts on the first selectable cell, not on a
-// fixed one.
-void StringGrid::focusInEvent(QFocusEvent* event) {
-  QTableWidget::focusInEvent(event);
-  const QModelIndex current = currentIndex();
-  if (layout_.fixedColumns >= layout_.columns) return;
-  if (!current.isValid() || current.column() < layout_.fixedColumns)
-    selectionModel()->setCurrentIndex(
-        model()->index(current.isValid() ? current.row() : 0, layout_.fixedColumns),
-        QItemSelectionModel::NoUpdate);
+void StringGrid::focusOutEvent(QFocusEvent* event) {
+  Control::focusOutEvent(event);
+  update();
 }
 
 void StringGrid::mousePressEvent(QMouseEvent* event) {

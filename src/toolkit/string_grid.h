@@ -2,76 +2,78 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
-#include <QTableWidget>
+#include <QFrame>
+#include <QString>
 
 #include "toolkit/control.h"
+#include "toolkit/grid_moves.h"
 #include "toolkit/placement.h"
+#include "toolkit/string_grid_shape.h"
 
 namespace dayvane {
 
-struct GridCell {
-  int column;
-  int row;
-  friend bool operator==(const GridCell&, const GridCell&) = default;
-};
-
-struct GridLayout {
-  int columns;
-  int rows;
-  int cellWidth;  // without the 1-pixel grid line that follows each cell
-  int cellHeight;
-  int fixedColumns;
-};
-
 // A table of text cells read and written by (column, row), with fixed leading columns drawn like
-// a header, a highlight that the program sets, and no scroll bars. A press first takes the focus,
+// a header, a highlight that the program sets, and no scrolling. The cells lie in the client
+// area, inside a sunken frame; cells past its edge are cut off. A press first takes the focus,
 // then (left button, non-fixed cell) moves the highlight to the pressed cell, then reports the
-// pixel position. The cells are items of a QTableWidget, readable by assistive technology; the
-// first fixed column's texts are also the table's row headers (its header stays hidden).
+// pixel position in the client area.
 //
-// From the keyboard, the arrows, Home and End move the highlight within the non-fixed columns,
-// Enter and Space press the highlighted cell's middle through the same path as the mouse, and
-// typing does not search the cells. The cell with the keyboard focus shows a focus frame. The
-// copy key is left to the window.
-class StringGrid : public Control<QTableWidget> {
+// The grid has a keyboard cell (shown with a focus frame while the grid has the focus) that the
+// highlight follows. From the keyboard, the arrows, Home, End, Page Up and Page Down move them
+// within the non-fixed columns, Enter and Space press the keyboard cell's middle through the same
+// path as the mouse; other keys, the copy key among them, are left to the window. Assistive
+// technology reads the grid as a table of cells whose rows are headed by the first fixed column.
+class StringGrid : public Control<QFrame> {
  public:
   StringGrid(QWidget* parent, EventGuard& guard, const Placement& where, const GridLayout& layout);
+  ~StringGrid() override;
 
   std::string Cell(int column, int row) const;
   void SetCell(int column, int row, const std::string& text);
 
-  // The highlighted cell.
+  // Moves the keyboard cell there, and the highlight with it unless the cell is in a fixed
+  // column.
   void SelectCell(int column, int row);
+  // The keyboard cell; (-1, -1) while there is none.
   GridCell SelectedCell() const;
+  bool IsHighlighted(GridCell cell) const { return highlighted_ == cell; }
 
+  const GridLayout& Layout() const { return layout_; }
   // The cell under a pixel of the client area; none outside every cell.
   std::optional<GridCell> CellAt(int x, int y) const;
   // The pixels of a cell in the client area, without its grid line.
   QRect CellRect(GridCell cell) const;
+  // The client area in the grid's own pixels: inside the frame.
+  QRect ClientRect() const { return contentsRect(); }
+  QPoint ClientOrigin() const { return contentsRect().topLeft(); }
+  // The text of a cell, as drawn.
+  const QString& CellText(GridCell cell) const;
 
   void SetOnMouseDown(MouseDownHandler handler) { onMouseDown_ = std::move(handler); }
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
-  // A move with a button held must not drag the highlight: only the move rule applies.
-  void mouseMoveEvent(QMouseEvent* event) override { events_.Moved(*event); }
   void keyPressEvent(QKeyEvent* event) override;
-  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
-  void keyboardSearch(const QString&) override {}
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  QTableWidgetItem& Item(int column, int row) const;
+  int IndexOf(GridCell cell) const { return cell.row * layout_.columns + cell.column; }
+  void PaintCells(QPainter& painter, const QRect& dirty);
   void Press(QMouseEvent* event);
-  void PressHighlightedCell();
-  // Tells assistive technology that a cell's text changed; Qt does not pass a change of the
-  // table's items on to it.
-  void TellCellChanged(int column, int row);
+  void PressKeyboardCell();
+  void MoveKeyboardCell(GridMove move);
+  void SetKeyboardCell(GridCell cell, bool highlight);
 
   GridLayout layout_;
+  std::vector<QString> texts_;  // row by row
+  std::optional<GridCell> keyboardCell_;
+  std::optional<GridCell> highlighted_;
   MouseDownHandler onMouseDown_;
 };
 

@@ -253,6 +253,52 @@ TEST_F(AccessibilityEventTest, AChangedResultAndDatePanelAreTold) {
   EXPECT_EQ(NameChanges(Main().Label5), 0);
 }
 
+TEST_F(AccessibilityEventTest, TheKeyboardCellIsToldAsTheFocusAndTheHighlightAsTheSelection) {
+  Start();  // June: the month picker's cell (6, 0)
+  StringGrid& picker = *Main().StringGrid2;
+  picker.setFocus(Qt::TabFocusReason);
+  events_.clear();
+  QTest::keyClick(&picker, Qt::Key_Left);
+  const int may = ChildOf(picker, 5, 0);
+  auto told = [&](QAccessible::Event type) {
+    for (const SeenEvent& event : events_)
+      if (event.type == type && event.object == &picker && event.child == may) return true;
+    return false;
+  };
+  EXPECT_TRUE(told(QAccessible::Focus));
+  EXPECT_TRUE(told(QAccessible::Selection));
+  QAccessibleInterface& table = Interface(picker);
+  ASSERT_NE(table.focusChild(), nullptr);
+  EXPECT_EQ(Name(*table.focusChild()), "May");
+  EXPECT_TRUE(table.focusChild()->state().focused);
+  EXPECT_TRUE(table.focusChild()->state().selected);
+  ASSERT_EQ(table.tableInterface()->selectedCellCount(), 1);
+  EXPECT_EQ(table.tableInterface()->selectedCells().front(), table.focusChild());
+}
+
+TEST_F(AccessibilityTest, AGridIsATableOfItsCellsRowByRow) {
+  Start();
+  QAccessibleInterface& table = Interface(*Main().StringGrid2);
+  ASSERT_NE(table.tableInterface(), nullptr);
+  EXPECT_EQ(table.tableInterface()->rowCount(), 2);
+  EXPECT_EQ(table.tableInterface()->columnCount(), 7);
+  EXPECT_EQ(table.childCount(), 14);
+  QAccessibleInterface* july = table.child(8);  // row 1, column 1
+  ASSERT_NE(july, nullptr);
+  EXPECT_EQ(july->role(), QAccessible::Cell);
+  EXPECT_EQ(Name(*july), "Jul");
+  EXPECT_EQ(table.indexOfChild(july), 8);
+  EXPECT_EQ(july->parent(), &table);
+  EXPECT_EQ(july, table.tableInterface()->cellAt(1, 1));
+  EXPECT_TRUE(july->state().selectable);
+  EXPECT_FALSE(table.child(7)->state().selectable);  // the fixed column
+  // The cell on the screen is the cell under the pointer.
+  const QRect onScreen = july->rect();
+  EXPECT_EQ(onScreen.size(), QSize(25, 25));
+  EXPECT_EQ(table.childAt(onScreen.center().x(), onScreen.center().y()), july);
+  EXPECT_EQ(table.tableInterface()->cellAt(2, 0), nullptr);
+}
+
 TEST_F(AccessibilityEventTest, TheStatusLineTellsOnlyAChangedText) {
   Start();
   // From outside the window, so that the pointer does move onto the control.

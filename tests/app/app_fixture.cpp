@@ -19,8 +19,8 @@ void ProgramTest::TearDown() {
 }
 
 void ProgramTest::PressCell(StringGrid& grid, int column, int row) {
-  QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier,
-                    grid.CellRect({column, row}).center());
+  QTest::mouseClick(&grid, Qt::LeftButton, Qt::NoModifier,
+                    grid.CellRect({column, row}).center() + grid.ClientOrigin());
 }
 
 void ProgramTest::Click(QWidget& control) {

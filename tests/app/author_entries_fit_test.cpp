@@ -22,7 +22,7 @@ namespace {
 // the item view's style keeps at either side of a text.
 int TextRoom(const StringGrid& grid, int column, int row) {
   const QRect cell =
-      grid.visualItemRect(grid.item(row, column)).intersected(grid.viewport()->rect());
+      grid.CellRect({column, row}).intersected(QRect(QPoint(0, 0), grid.ClientRect().size()));
   QStyleOptionViewItem option;
   option.initFrom(&grid);
   option.rect = cell;
@@ -31,7 +31,7 @@ int TextRoom(const StringGrid& grid, int column, int row) {
 }
 
 int TextWidth(const StringGrid& grid, int column, int row) {
-  return QFontMetrics(grid.font()).horizontalAdvance(grid.item(row, column)->text());
+  return QFontMetrics(grid.font()).horizontalAdvance(grid.CellText({column, row}));
 }
 
 // A cell that "About Author" fills with an entry of the program's own choice.

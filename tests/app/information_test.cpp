@@ -8,7 +8,7 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QScrollBar>
+#include <QImage>
 #include <QTest>
 
 #include "app_fixture.h"
@@ -157,20 +157,14 @@ TEST_P(InformationGridTest, GridHasItsPlaceSizeAndCellPitch) {
   auto* grid = Information().findChild<StringGrid*>(shape.name);
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->geometry(), shape.geometry);
-  EXPECT_EQ(grid->columnCount(), shape.columns);
-  EXPECT_EQ(grid->rowCount(), 5);
+  EXPECT_EQ(grid->Layout().columns, shape.columns);
+  EXPECT_EQ(grid->Layout().rows, 5);
+  EXPECT_EQ(grid->Layout().fixedColumns, shape.fixedColumns);
   for (int column = 0; column < shape.columns; ++column)
-    EXPECT_EQ(grid->columnViewportPosition(column), column * (shape.cellWidth + 1));
-  for (int row = 0; row < 5; ++row) EXPECT_EQ(grid->rowViewportPosition(row), row * 25);
+    EXPECT_EQ(grid->CellRect({column, 0}).left(), column * (shape.cellWidth + 1));
+  for (int row = 0; row < 5; ++row) EXPECT_EQ(grid->CellRect({0, row}).top(), row * 25);
   // The last cell ends at the client edge; only its trailing grid line is cut off.
-  EXPECT_EQ(grid->columnViewportPosition(shape.columns - 1) + shape.cellWidth,
-            grid->viewport()->width());
-  EXPECT_EQ(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-  EXPECT_EQ(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-  for (int column = 0; column < shape.columns; ++column) {
-    const bool selectable = (grid->item(0, column)->flags() & Qt::ItemIsSelectable) != 0;
-    EXPECT_EQ(selectable, column >= shape.fixedColumns) << "column " << column;
-  }
+  EXPECT_EQ(grid->CellRect({shape.columns - 1, 0}).right() + 1, grid->ClientRect().width());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -207,15 +201,27 @@ TEST_P(InformationCutOffCellTest, PressOnTheLastCellDoesNotScroll) {
   ClickAboutAuthor();
   auto* grid = Information().findChild<StringGrid*>(c.grid);
   ASSERT_NE(grid, nullptr);
-  QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
-                    QPoint(grid->columnViewportPosition(c.cell.column) + 10,
-                           grid->rowViewportPosition(c.cell.row) + 10));
+  const QImage before = grid->grab().toImage();
+  const QRect cell = grid->CellRect(c.cell).translated(grid->ClientOrigin());
+  // The cell that had the keyboard's focus frame before loses it.
+  const GridCell framedBefore = grid->SelectedCell();
+  const QRect framed = framedBefore.column < 0
+                           ? QRect()
+                           : grid->CellRect(framedBefore).translated(grid->ClientOrigin());
+  QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(10, 10));
   QApplication::processEvents();
   EXPECT_EQ(grid->SelectedCell(), c.cell);
-  EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
-  EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
-  EXPECT_EQ(grid->columnViewportPosition(0), 0);
-  EXPECT_EQ(grid->rowViewportPosition(0), 0);
+  EXPECT_TRUE(grid->IsHighlighted(c.cell));
+  // Only the pressed cell's pixels and the old focus frame changed: nothing moved.
+  const QImage after = grid->grab().toImage();
+  ASSERT_EQ(after.size(), before.size());
+  for (int y = 0; y < after.height(); ++y) {
+    for (int x = 0; x < after.width(); ++x) {
+      if (!cell.contains(x, y) && !framed.contains(x, y)) {
+        ASSERT_EQ(after.pixel(x, y), before.pixel(x, y)) << "at " << x << ", " << y;
+      }
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -46,6 +46,7 @@ struct MoveCase {
   LocalDateTime start;  // its month is the picker's highlighted cell
   Qt::Key key;
   GridCell expected;
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
 
 class MonthPickerMoveTest : public KeyboardTest, public ::testing::WithParamInterface<MoveCase> {};
@@ -55,8 +56,10 @@ TEST_P(MonthPickerMoveTest, MovesStayInTheSelectableColumns) {
   Start(c.start);
   TabInto(*Main().StringGrid2);
   const std::vector<std::string> page = DayNumbers();
-  QTest::keyClick(Main().StringGrid2, c.key);
+  QTest::keyClick(Main().StringGrid2, c.key, c.modifiers);
   EXPECT_EQ(MonthCell(), c.expected);
+  // The highlight follows the keyboard cell.
+  EXPECT_TRUE(Main().StringGrid2->IsHighlighted(c.expected));
   // A move only moves the highlight: the page stays.
   EXPECT_EQ(DayNumbers(), page);
   EXPECT_EQ(QApplication::focusWidget(), Main().StringGrid2);
@@ -72,6 +75,16 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"DownFromMarch", kMidMarch2004, Qt::Key_Down, {3, 1}},
         MoveCase{"HomeFromMarch", kMidMarch2004, Qt::Key_Home, {1, 0}},
         MoveCase{"EndFromMarch", kMidMarch2004, Qt::Key_End, {6, 0}},
+        MoveCase{"UpFromJulyToJanuary", {2004, 7, 5, 9, 0, 0}, Qt::Key_Up, {1, 0}},
+        MoveCase{"DownFromJulyStays", {2004, 7, 5, 9, 0, 0}, Qt::Key_Down, {1, 1}},
+        MoveCase{"PageDownFromMarch", kMidMarch2004, Qt::Key_PageDown, {3, 1}},
+        MoveCase{"PageUpFromSeptember", {2004, 9, 5, 9, 0, 0}, Qt::Key_PageUp, {3, 0}},
+        MoveCase{"ControlEndFromMarch", kMidMarch2004, Qt::Key_End, {6, 1}, Qt::ControlModifier},
+        MoveCase{"ControlHomeFromSeptember",
+                 {2004, 9, 5, 9, 0, 0},
+                 Qt::Key_Home,
+                 {1, 0},
+                 Qt::ControlModifier},
         MoveCase{"LetterMovesNothing", kMidMarch2004, Qt::Key_J, {3, 0}},
         MoveCase{"DigitMovesNothing", kMidMarch2004, Qt::Key_1, {3, 0}}),
     [](const ::testing::TestParamInfo<MoveCase>& info) { return info.param.name; });
@@ -99,10 +112,10 @@ TEST_F(KeyboardTest, SpaceOnADayCellPressesItAsEnterDoes) {
 TEST_F(KeyboardTest, TheResultGridsLabelColumnNeverTakesTheFocusCell) {
   Start();
   TabInto(*Main().StringGrid3);
-  EXPECT_EQ(Main().StringGrid3->currentColumn(), 1);
+  EXPECT_EQ(Main().StringGrid3->SelectedCell().column, 1);
   for (Qt::Key key : {Qt::Key_Left, Qt::Key_Home, Qt::Key_Down}) {
     QTest::keyClick(Main().StringGrid3, key);
-    EXPECT_EQ(Main().StringGrid3->currentColumn(), 1) << key;
+    EXPECT_EQ(Main().StringGrid3->SelectedCell().column, 1) << key;
   }
 }
 
@@ -266,10 +279,10 @@ TEST_F(KeyboardTest, FocusFramesShowOnTheAddedPanelsAndTheFocusCell) {
     EXPECT_NE(control->grab().toImage(), unfocused) << control->objectName().toStdString();
   }
   StringGrid& grid = *Main().StringGrid3;
-  const QRect cell = grid.CellRect({1, 0});
-  const QImage unfocused = grid.viewport()->grab(cell).toImage();
+  const QRect cell = grid.CellRect({1, 0}).translated(grid.ClientOrigin());
+  const QImage unfocused = grid.grab(cell).toImage();
   TabInto(grid);
-  EXPECT_NE(grid.viewport()->grab(cell).toImage(), unfocused);
+  EXPECT_NE(grid.grab(cell).toImage(), unfocused);
 }
 
 }  // namespace

@@ -329,7 +329,7 @@ class SoakRun {
                    (button == Qt::LeftButton    ? ""
                     : button == Qt::RightButton ? " right"
                                                 : " middle");
-    QTest::mouseClick(grid.viewport(), button, Qt::NoModifier, at);
+    QTest::mouseClick(&grid, button, Qt::NoModifier, at + grid.ClientOrigin());
     return button == Qt::LeftButton;
   }
 
@@ -367,13 +367,6 @@ class SoakRun {
         {"Label6", 11},     {"StringGrid3", 12}};
     QWidget* under = Main().childAt(at);
     if (under == nullptr) under = &Main();
-    // A grid takes moves on its cells' area, its viewport.
-    if (under->parentWidget() != nullptr &&
-        under->parentWidget()->objectName().startsWith(QLatin1String("StringGrid")) &&
-        under == static_cast<QAbstractScrollArea*>(under->parentWidget())->viewport())
-      under = under->parentWidget();
-    else if (under->objectName().startsWith(QLatin1String("StringGrid")))
-      return std::nullopt;
     const auto hint = kHints.find(under->objectName().toStdString());
     if (hint == kHints.end()) return std::nullopt;
     return hint->second;

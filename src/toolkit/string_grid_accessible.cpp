@@ -1,0 +1,232 @@
+#include "toolkit/string_grid_accessible.h"
+
+#include <vector>
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
+
+#include "toolkit/string_grid.h"
+
+namespace dayvane {
+
+namespace {
+
+// The pixels of a cell on the screen.
+QRect ScreenRectOf(const StringGrid& grid, GridCell cell) {
+  const QRect box = grid.CellRect(cell).translated(grid.ClientOrigin());
+  return {grid.mapToGlobal(box.topLeft()), box.size()};
+}
+
+// What a cell and a row header have in common: a place in a grid that may be gone.
+class GridPartAccessible : public QAccessibleInterface {
+ public:
+  GridPartAccessible(StringGrid* grid, GridCell cell) : grid_(grid), cell_(cell) {}
+
+  bool isValid() const override {
+    return !grid_.isNull() && cell_.column < grid_->Layout().columns &&
+           cell_.row < grid_->Layout().rows;
+  }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return grid_ ? grid_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override {
+    return grid_ ? QAccessible::queryAccessibleInterface(grid_.data()) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return isValid() ? ScreenRectOf(*grid_, cell_) : QRect(); }
+  QString text(QAccessible::Text kind) const override {
+    return kind == QAccessible::Name && isValid() ? grid_->CellText(cell_) : QString();
+  }
+
+ protected:
+  QPointer<StringGrid> grid_;
+  GridCell cell_;
+};
+
+class RowHeaderAccessible : public GridPartAccessible {
+ public:
+  RowHeaderAccessible(StringGrid* grid, int row) : GridPartAccessible(grid, {0, row}) {}
+  QAccessible::Role role() const override { return QAccessible::RowHeader; }
+  QAccessible::State state() const override { return {}; }
+};
+
+class CellAccessible : public GridPartAccessible, public QAccessibleTableCellInterface {
+ public:
+  using GridPartAccessible::GridPartAccessible;
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::TableCellInterface
+               ? static_cast<QAccessibleTableCellInterface*>(this)
+               : nullptr;
+  }
+  QAccessible::Role role() const override { return QAccessible::Cell; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    if (!isValid()) return state;
+    if (!grid_->rect().intersects(grid_->CellRect(cell_).translated(grid_->ClientOrigin())))
+      state.invisible = true;
+    if (cell_.column >= grid_->Layout().fixedColumns) {
+      state.selectable = true;
+      state.focusable = true;
+    }
+    state.selected = grid_->IsHighlighted(cell_);
+    state.focused = grid_->SelectedCell() == cell_;
+    return state;
+  }
+
+  bool isSelected() const override { return isValid() && grid_->IsHighlighted(cell_); }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  // A new header on each request, left to the caller, as Qt's own tables do.
+  QList<QAccessibleInterface*> rowHeaderCells() const override {
+    if (!isValid() || grid_->Layout().fixedColumns == 0) return {};
+    return {new RowHeaderAccessible(grid_.data(), cell_.row)};
+  }
+  int columnIndex() const override { return cell_.column; }
+  int rowIndex() const override { return cell_.row; }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override { return parent(); }
+};
+
+class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+ public:
+  explicit GridAccessible(StringGrid* grid)
+      : QAccessibleWidget(grid, QAccessible::Table),
+        cells_(static_cast<std::size_t>(grid->Layout().columns * grid->Layout().rows), 0) {}
+
+  ~GridAccessible() override {
+    for (const QAccessible::Id id : cells_)
+      if (id != 0) QAccessible::deleteAccessibleInterface(id);
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  int childCount() const override { return static_cast<int>(cells_.size()); }
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0 || index >= childCount()) return nullptr;
+    QAccessible::Id& id = cells_[static_cast<std::size_t>(index)];
+    if (id == 0) {
+      const int columns = Layout().columns;
+      id = QAccessible::registerAccessibleInterface(
+          new CellAccessible(Grid(), {index % columns, index / columns}));
+    }
+    return QAccessible::accessibleInterface(id);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == nullptr || child->role() != QAccessible::Cell) return -1;
+    const QAccessibleTableCellInterface* cell =
+        const_cast<QAccessibleInterface*>(child)->tableCellInterface();
+    if (cell == nullptr || cell->table() != this) return -1;
+    return IndexOf({cell->columnIndex(), cell->rowIndex()});
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const QPoint at = Grid()->mapFromGlobal(QPoint(x, y)) - Grid()->ClientOrigin();
+    if (!Grid()->ClientRect().contains(at + Grid()->ClientOrigin())) return nullptr;
+    const std::optional<GridCell> cell = Grid()->CellAt(at.x(), at.y());
+    return cell ? child(IndexOf(*cell)) : nullptr;
+  }
+  QAccessibleInterface* focusChild() const override {
+    const GridCell cell = Grid()->SelectedCell();
+    if (!Grid()->hasFocus() || cell.column < 0) return nullptr;
+    return child(IndexOf(cell));
+  }
+
+  // The table.
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int row, int column) const override {
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return nullptr;
+    return child(IndexOf({column, row}));
+  }
+  int columnCount() const override { return Layout().columns; }
+  int rowCount() const override { return Layout().rows; }
+  QString columnDescription(int) const override { return {}; }
+  QString rowDescription(int row) const override {
+    if (Layout().fixedColumns == 0 || row < 0 || row >= rowCount()) return {};
+    return Grid()->CellText({0, row});
+  }
+  int selectedCellCount() const override { return static_cast<int>(HighlightedCells().size()); }
+  QList<QAccessibleInterface*> selectedCells() const override {
+    QList<QAccessibleInterface*> cells;
+    for (const GridCell cell : HighlightedCells()) cells.append(child(IndexOf(cell)));
+    return cells;
+  }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return 0; }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override { return {}; }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int) const override { return false; }
+  // The highlight is the program's: assistive technology reads it and does not set it.
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+ private:
+  StringGrid* Grid() const { return static_cast<StringGrid*>(widget()); }
+  const GridLayout& Layout() const { return Grid()->Layout(); }
+  int IndexOf(GridCell cell) const { return cell.row * Layout().columns + cell.column; }
+  std::vector<GridCell> HighlightedCells() const {
+    std::vector<GridCell> cells;
+    for (int row = 0; row < rowCount(); ++row)
+      for (int column = 0; column < columnCount(); ++column)
+        if (Grid()->IsHighlighted({column, row})) cells.push_back({column, row});
+    return cells;
+  }
+
+  mutable std::vector<QAccessible::Id> cells_;
+};
+
+QAccessibleInterface* StringGridAccessibleFactory(const QString&, QObject* object) {
+  if (auto* grid = dynamic_cast<StringGrid*>(object)) return new GridAccessible(grid);
+  return nullptr;
+}
+
+// The cell's place among the table's children, once the grid's interface is made.
+int ChildIndexOf(StringGrid& grid, GridCell cell) {
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&grid);
+  if (table == nullptr || table->tableInterface() == nullptr) return -1;
+  return table->indexOfChild(table->tableInterface()->cellAt(cell.row, cell.column));
+}
+
+void Tell(StringGrid& grid, GridCell cell, QAccessible::Event type) {
+  if (!QAccessible::isActive()) return;
+  const int child = ChildIndexOf(grid, cell);
+  if (child < 0) return;
+  QAccessibleEvent event(&grid, type);
+  event.setChild(child);
+  QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace
+
+void InstallStringGridAccessibleFactory() {
+  static const bool installed = [] {
+    QAccessible::installFactory(StringGridAccessibleFactory);
+    return true;
+  }();
+  static_cast<void>(installed);
+}
+
+void TellGridCellChanged(StringGrid& grid, GridCell cell) {
+  Tell(grid, cell, QAccessible::NameChanged);
+}
+
+void TellGridFocus(StringGrid& grid, GridCell cell) {
+  Tell(grid, cell, QAccessible::Focus);
+}
+
+void TellGridHighlight(StringGrid& grid, GridCell cell) {
+  Tell(grid, cell, QAccessible::Selection);
+}
+
+}  // namespace dayvane
