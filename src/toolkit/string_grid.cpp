@@ -177,9 +177,14 @@ void StringGrid::PaintCells(QPainter& painter, const QRect& dirty) {
   }
 }
 
+bool StringGrid::OnFrame(const QMouseEvent& event) const {
+  return !ClientRect().contains(event.position().toPoint());
+}
+
+// The frame is not part of the grid's client area: a press on it does nothing.
 void StringGrid::Press(QMouseEvent* event) {
   event->accept();
-  if (!events_.PassPressOn(*event)) return;
+  if (OnFrame(*event) || !events_.PassPressOn(*event)) return;
   const QPoint at = event->position().toPoint() - ClientOrigin();
   const auto cell = CellAt(at.x(), at.y());
   if (event->button() == Qt::LeftButton && cell && cell->column >= layout_.fixedColumns)
@@ -245,6 +250,16 @@ void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
+}
+
+// A move with a button held must not drag the highlight: only the move rule applies, and only
+// over the client area.
+void StringGrid::mouseMoveEvent(QMouseEvent* event) {
+  if (OnFrame(*event)) {
+    event->accept();
+    return;
+  }
+  events_.Moved(*event);
 }
 
 }  // namespace dayvane

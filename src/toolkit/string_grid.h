@@ -16,9 +16,9 @@ namespace dayvane {
 
 // A table of text cells read and written by (column, row), with fixed leading columns drawn like
 // a header, a highlight that the program sets, and no scrolling. The cells lie in the client
-// area, inside a sunken frame; cells past its edge are cut off. A press first takes the focus,
-// then (left button, non-fixed cell) moves the highlight to the pressed cell, then reports the
-// pixel position in the client area.
+// area, inside a sunken frame; cells past its edge are cut off. A press in the client area first
+// takes the focus, then (left button, non-fixed cell) moves the highlight to the pressed cell,
+// then reports the pixel position in the client area. Presses and moves on the frame do nothing.
 //
 // The grid has a keyboard cell (shown with a focus frame while the grid has the focus) that the
 // highlight follows. From the keyboard, the arrows, Home, End, Page Up and Page Down move them
@@ -58,6 +58,7 @@ class StringGrid : public Control<QFrame> {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
@@ -65,6 +66,7 @@ class StringGrid : public Control<QFrame> {
  private:
   int IndexOf(GridCell cell) const { return cell.row * layout_.columns + cell.column; }
   void PaintCells(QPainter& painter, const QRect& dirty);
+  bool OnFrame(const QMouseEvent& event) const;
   void Press(QMouseEvent* event);
   void PressKeyboardCell();
   void MoveKeyboardCell(GridMove move);

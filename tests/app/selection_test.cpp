@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include <QApplication>
 #include <QTest>
 
 #include "app_fixture.h"
@@ -77,6 +78,21 @@ TEST_F(SelectionTest, FebruaryPressSelectsTheFirstOnASunday) {
   EXPECT_EQ(LeftPanel(), (DatePanel{"1", "February", "year: 2004"}));
   EXPECT_EQ(State().dayCount, -31);
   EXPECT_EQ(State().firstWeekday, 7);
+}
+
+// The frame around a grid's cells is not part of the grid's client area.
+TEST_F(SelectionTest, PressOnTheDayGridsFrameDoesNothing) {
+  Start();
+  Main().Button1->setEnabled(false);
+  StringGrid& days = *Main().StringGrid1;
+  const std::string dayBefore = State().selectedDayText;
+  for (const QPoint at : {QPoint(0, 40), QPoint(1, 1), QPoint(days.width() - 1, 40)}) {
+    QTest::mouseClick(&days, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_NE(QApplication::focusWidget(), &days);
+    EXPECT_FALSE(Main().Button1->isEnabled());
+    EXPECT_EQ(State().selectedDayText, dayBefore);
+    EXPECT_EQ(days.SelectedCell(), (GridCell{3, 1}));
+  }
 }
 
 TEST_F(SelectionTest, DayPressOnAnEmptyCellEnablesMemorizingAndShowsNothingNew) {

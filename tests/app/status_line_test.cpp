@@ -443,7 +443,9 @@ INSTANTIATE_TEST_SUITE_P(Controls, SilentTest,
                                            SilentCase{"MemorizedYear", "Label7", {-1, -1}},
                                            SilentCase{"MemorizedMonth", "Label8", {-1, -1}},
                                            SilentCase{"MemorizedDay", "Label9", {-1, -1}},
-                                           SilentCase{"MemorizedDatePanel", "Panel4", {75, 40}}),
+                                           SilentCase{"MemorizedDatePanel", "Panel4", {75, 40}},
+                                           SilentCase{"DayGridFrame", "StringGrid1", {1, 90}},
+                                           SilentCase{"ResultGridFrame", "StringGrid3", {90, 0}}),
                          [](const ::testing::TestParamInfo<SilentCase>& info) {
                            return info.param.name;
                          });

@@ -367,6 +367,10 @@ class SoakRun {
         {"Label6", 11},     {"StringGrid3", 12}};
     QWidget* under = Main().childAt(at);
     if (under == nullptr) under = &Main();
+    // A grid's frame is not its client area: no move handler runs there.
+    if (const auto* grid = dynamic_cast<const StringGrid*>(under);
+        grid != nullptr && !grid->ClientRect().contains(grid->mapFrom(&Main(), at)))
+      return std::nullopt;
     const auto hint = kHints.find(under->objectName().toStdString());
     if (hint == kHints.end()) return std::nullopt;
     return hint->second;
