@@ -11,20 +11,20 @@ std::optional<GridCell> MoveInGrid(const GridLayout& layout, std::optional<GridC
   const int lastRow = layout.rows - 1;
   if (firstColumn > lastColumn || lastRow < 0) return std::nullopt;
   if (!from) return GridCell{firstColumn, 0};
-  int column = std::clamp(from->column, firstColumn, lastColumn);
-  int row = std::clamp(from->row, 0, lastRow);
+  int column = from->column;
+  int row = from->row;
   switch (move) {
     case GridMove::Left:
-      column = std::max(column - 1, firstColumn);
+      --column;
       break;
     case GridMove::Right:
-      column = std::min(column + 1, lastColumn);
+      ++column;
       break;
     case GridMove::Up:
-      row = std::max(row - 1, 0);
+      --row;
       break;
     case GridMove::Down:
-      row = std::min(row + 1, lastRow);
+      ++row;
       break;
     case GridMove::RowStart:
       column = firstColumn;
@@ -45,6 +45,8 @@ std::optional<GridCell> MoveInGrid(const GridLayout& layout, std::optional<GridC
       column = lastColumn, row = lastRow;
       break;
   }
+  column = std::clamp(column, firstColumn, lastColumn);
+  row = std::clamp(row, 0, lastRow);
   return GridCell{column, row};
 }
 
