@@ -41,7 +41,15 @@ void Image::SetPixel(int x, int y, Rgb color) {
   const QRect device = DeviceRect(x, y);
   for (int dx = device.left(); dx <= device.right(); ++dx)
     for (int dy = device.top(); dy <= device.bottom(); ++dy) picture_.setPixel(dx, dy, pixel);
-  update(x, y, 1, 1);
+  PictureChanged();
+}
+
+// The whole picture is shown again once for any number of changes before the next paint: a
+// picture drawn pixel by pixel would otherwise ask for as many repaints as it has pixels.
+void Image::PictureChanged() {
+  if (repaintAsked_) return;
+  repaintAsked_ = true;
+  update();
 }
 
 Rgb Image::Pixel(int x, int y) const {
@@ -71,10 +79,11 @@ void Image::TextOut(int x, int y, const std::string& text) {
   painter.drawText(QRect(at, picture_.size()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                    line);
   painter.end();
-  update();
+  PictureChanged();
 }
 
 void Image::paintEvent(QPaintEvent*) {
+  repaintAsked_ = false;
   QPainter painter(this);
   painter.drawImage(QRectF(0, 0, width_, height_), picture_);
   painter.end();

@@ -45,6 +45,7 @@ class Image : public Control<QWidget> {
  private:
   // The device pixels of the logical pixel (x, y).
   QRect DeviceRect(int x, int y) const;
+  void PictureChanged();
 
   int width_;
   int height_;
@@ -52,6 +53,9 @@ class Image : public Control<QWidget> {
   QImage picture_;
   bool brushClear_ = false;
   bool bold_ = false;
+  // A repaint of the whole picture was asked for and has not been painted yet. A hidden control
+  // is painted whole when it is shown.
+  bool repaintAsked_ = false;
 };
 
 }  // namespace dayvane

@@ -100,7 +100,8 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
 
   ~GridAccessible() override {
     for (const QAccessible::Id id : cells_)
-      if (id != 0) QAccessible::deleteAccessibleInterface(id);
+      if (id != 0 && QAccessible::accessibleInterface(id) != nullptr)
+        QAccessible::deleteAccessibleInterface(id);
   }
 
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -112,12 +113,13 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   QAccessibleInterface* child(int index) const override {
     if (index < 0 || index >= childCount()) return nullptr;
     QAccessible::Id& id = cells_[static_cast<std::size_t>(index)];
-    if (id == 0) {
-      const int columns = Layout().columns;
-      id = QAccessible::registerAccessibleInterface(
-          new CellAccessible(Grid(), {index % columns, index / columns}));
-    }
-    return QAccessible::accessibleInterface(id);
+    // A cell is made once and kept, unless somebody else deleted it.
+    if (QAccessibleInterface* made = id != 0 ? QAccessible::accessibleInterface(id) : nullptr)
+      return made;
+    const int columns = Layout().columns;
+    auto* cell = new CellAccessible(Grid(), {index % columns, index / columns});
+    id = QAccessible::registerAccessibleInterface(cell);
+    return cell;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     if (child == nullptr || child->role() != QAccessible::Cell) return -1;

@@ -297,6 +297,12 @@ TEST_F(AccessibilityTest, AGridIsATableOfItsCellsRowByRow) {
   EXPECT_EQ(onScreen.size(), QSize(25, 25));
   EXPECT_EQ(table.childAt(onScreen.center().x(), onScreen.center().y()), july);
   EXPECT_EQ(table.tableInterface()->cellAt(2, 0), nullptr);
+  // A cell that a client deleted is made again on the next request.
+  QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(july));
+  QAccessibleInterface* again = table.child(8);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(Name(*again), "Jul");
+  EXPECT_EQ(table.indexOfChild(again), 8);
 }
 
 TEST_F(AccessibilityEventTest, TheStatusLineTellsOnlyAChangedText) {
