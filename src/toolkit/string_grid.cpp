@@ -66,7 +66,7 @@ StringGrid::StringGrid(QWidget* parent, EventGuard& guard, const Placement& wher
 StringGrid::~StringGrid() = default;
 
 const QString& StringGrid::CellText(GridCell cell) const {
-  return texts_[static_cast<std::size_t>(IndexOf(cell))];
+  return texts_.at(static_cast<std::size_t>(IndexOf(cell)));
 }
 
 std::string StringGrid::Cell(int column, int row) const {
@@ -74,7 +74,7 @@ std::string StringGrid::Cell(int column, int row) const {
 }
 
 void StringGrid::SetCell(int column, int row, const std::string& text) {
-  QString& cell = texts_[static_cast<std::size_t>(IndexOf({column, row}))];
+  QString& cell = texts_.at(static_cast<std::size_t>(IndexOf({column, row})));
   const QString changed = QString::fromStdString(text);
   if (cell == changed) return;
   cell = changed;
@@ -83,23 +83,21 @@ void StringGrid::SetCell(int column, int row, const std::string& text) {
 }
 
 void StringGrid::SelectCell(int column, int row) {
-  SetKeyboardCell({column, row}, true);
+  SetKeyboardCell({column, row});
 }
 
 GridCell StringGrid::SelectedCell() const {
   return keyboardCell_.value_or(GridCell{-1, -1});
 }
 
-void StringGrid::SetKeyboardCell(GridCell cell, bool highlight) {
+void StringGrid::SetKeyboardCell(GridCell cell) {
   const bool moved = keyboardCell_ != cell;
   keyboardCell_ = cell;
-  if (highlight) {
-    const std::optional<GridCell> highlighted =
-        cell.column >= layout_.fixedColumns ? std::optional(cell) : std::nullopt;
-    if (highlighted != highlighted_) {
-      highlighted_ = highlighted;
-      if (highlighted_) TellGridHighlight(*this, *highlighted_);
-    }
+  const std::optional<GridCell> highlighted =
+      cell.column >= layout_.fixedColumns ? std::optional(cell) : std::nullopt;
+  if (highlighted != highlighted_) {
+    highlighted_ = highlighted;
+    if (highlighted_) TellGridHighlight(*this, *highlighted_);
   }
   update();
   if (moved && hasFocus()) TellGridFocus(*this, cell);
@@ -208,7 +206,7 @@ void StringGrid::PressKeyboardCell() {
 
 void StringGrid::MoveKeyboardCell(GridMove move) {
   if (const std::optional<GridCell> to = MoveInGrid(layout_, keyboardCell_, move))
-    SetKeyboardCell(*to, true);
+    SetKeyboardCell(*to);
 }
 
 void StringGrid::keyPressEvent(QKeyEvent* event) {

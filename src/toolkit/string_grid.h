@@ -70,7 +70,7 @@ class StringGrid : public Control<QFrame> {
   void Press(QMouseEvent* event);
   void PressKeyboardCell();
   void MoveKeyboardCell(GridMove move);
-  void SetKeyboardCell(GridCell cell, bool highlight);
+  void SetKeyboardCell(GridCell cell);
 
   GridLayout layout_;
   std::vector<QString> texts_;  // row by row
