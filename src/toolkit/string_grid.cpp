@@ -63,8 +63,6 @@ StringGrid::StringGrid(QWidget* parent, EventGuard& guard, const Placement& wher
   setFocusPolicy(Qt::TabFocus);
 }
 
-StringGrid::~StringGrid() = default;
-
 const QString& StringGrid::CellText(GridCell cell) const {
   return texts_.at(static_cast<std::size_t>(IndexOf(cell)));
 }

@@ -28,7 +28,6 @@ namespace dayvane {
 class StringGrid : public Control<QFrame> {
  public:
   StringGrid(QWidget* parent, EventGuard& guard, const Placement& where, const GridLayout& layout);
-  ~StringGrid() override;
 
   std::string Cell(int column, int row) const;
   void SetCell(int column, int row, const std::string& text);
