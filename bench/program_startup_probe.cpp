@@ -1,6 +1,7 @@
 // The program as its entry creates it, ending as soon as the main window has first been painted.
 #include <QApplication>
 
+#include "app/desktop_identity.h"
 #include "app/program.h"
 #include "first_paint.h"
 #include "toolkit/seams.h"
@@ -8,6 +9,7 @@
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   dayvane::bench::MarkPhase();
+  dayvane::SetDesktopIdentity();
   const dayvane::SystemClock clock;
   dayvane::MessageBoxReporter errors;
   const dayvane::Seams seams{clock, dayvane::SystemDecimalSeparator(), errors};

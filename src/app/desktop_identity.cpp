@@ -1,7 +1,12 @@
 #include "app/desktop_identity.h"
 
+#include <utility>
+#include <vector>
+
 #include <QApplication>
 #include <QString>
+
+#include "toolkit/file_icon.h"
 
 namespace dayvane {
 
@@ -11,10 +16,10 @@ constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 }  // namespace
 
 QIcon ProgramIcon() {
-  QIcon icon;
+  std::vector<IconFile> files;
   for (const int size : kIconSizes)
-    icon.addFile(QStringLiteral(":/icons/dayvane-%1.png").arg(size), QSize(size, size));
-  return icon;
+    files.push_back({size, QStringLiteral(":/icons/dayvane-%1.png").arg(size)});
+  return FileIcon(std::move(files));
 }
 
 void SetDesktopIdentity() {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include <QIcon>
+#include <QString>
+
+namespace dayvane {
+
+// A square picture of an icon in one size, in an image file (a resource path or a file path).
+struct IconFile {
+  int size;
+  QString path;
+};
+
+// An icon of square pictures in the given sizes, each read from its file only when a picture
+// near its size is first asked for: until the window system wants the icon, it costs neither the
+// reading of the files nor the image plugins that reading them by name would load. A size that
+// has no file of its own is drawn from the nearest larger one; every mode and state shows the
+// same pictures.
+QIcon FileIcon(std::vector<IconFile> files);
+
+}  // namespace dayvane
