@@ -25,6 +25,7 @@ namespace dayvane::bench {
 namespace {
 
 constexpr int kDefaultRuns = 30;
+constexpr long kSettleNanoseconds = 100'000'000;
 
 // The phases that the probes mark: process start to the application made, then the windows
 // made, then shown and first painted.
@@ -67,6 +68,10 @@ std::optional<ProbeRun> RunProbe(const std::string& path, const std::string& arg
   std::string extra = argument;
   char* const arguments[] = {name.data(), extra.empty() ? nullptr : extra.data(), nullptr};
 
+  // A pause lets the machine finish with the previous probe, whose exit otherwise slows the
+  // start of the next one: the series would pay for their order in the rounds.
+  const timespec settle{0, kSettleNanoseconds};
+  nanosleep(&settle, nullptr);
   int output[2];
   if (pipe(output) != 0) return std::nullopt;
   const long long started = MonotonicNanoseconds();
@@ -143,17 +148,19 @@ struct Series {
   std::vector<double> phases[kPhases];
   int failures = 0;
 
-  void Run(const std::vector<std::string>& env, bool counted) {
+  // The run's start-up time, when it reported one.
+  std::optional<double> Run(const std::vector<std::string>& env, bool counted) {
     const std::optional<ProbeRun> run = RunProbe(path, argument, env);
     if (!run) {
       ++failures;
-      return;
+      return std::nullopt;
     }
-    if (!counted) return;
+    if (!counted) return run->milliseconds;
     milliseconds.push_back(run->milliseconds);
     megabytes.push_back(run->peakMegabytes);
     processorMilliseconds.push_back(run->processorMilliseconds);
     for (int i = 0; i < kPhases; ++i) phases[i].push_back(run->phaseMilliseconds[i]);
+    return run->milliseconds;
   }
 
   void PrintSummary() const {
@@ -188,10 +195,16 @@ int main(int argc, char** argv) {
   // One uncounted run of each brings the libraries and fonts into the page cache. Then they take
   // turns, each round starting with the next one, so that a slow spell of the machine falls on
   // all alike.
+  // The start-up ratio is the median over the rounds of the program's time over the bare
+  // window's in the same round: the machine's speed drifts within a run, and a round's two runs
+  // see the same speed.
   Series* const all[] = {&program, &bare, &text};
   for (Series* series : all) series->Run(env, false);
+  std::vector<double> roundRatios;
   for (int round = 0; round < runs; ++round) {
-    for (int i = 0; i < 3; ++i) all[(round + i) % 3]->Run(env, true);
+    std::optional<double> times[3];
+    for (int i = 0; i < 3; ++i) times[(round + i) % 3] = all[(round + i) % 3]->Run(env, true);
+    if (times[0] && times[1]) roundRatios.push_back(*times[0] / std::max(1e-9, *times[1]));
   }
 
   std::printf(
@@ -206,9 +219,11 @@ int main(int argc, char** argv) {
               dayvane::bench::Median(program.megabytes) /
                   std::max(1e-9, dayvane::bench::Median(text.megabytes)));
   std::fflush(stdout);
-  dayvane::bench::PrintRatio("start-up over bare window",
-                             dayvane::bench::Median(program.milliseconds),
-                             dayvane::bench::Median(bare.milliseconds));
+  std::printf("Dayvane's median over the bare window's: start-up %.3f\n",
+              dayvane::bench::Median(program.milliseconds) /
+                  std::max(1e-9, dayvane::bench::Median(bare.milliseconds)));
+  std::fflush(stdout);
+  dayvane::bench::PrintRatio("start-up over bare window", dayvane::bench::Median(roundRatios), 1.0);
   dayvane::bench::PrintRatio("memory over bare window", dayvane::bench::Median(program.megabytes),
                              dayvane::bench::Median(bare.megabytes));
   return program.failures + bare.failures + text.failures == 0 ? 0 : 1;
