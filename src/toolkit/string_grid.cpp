@@ -151,7 +151,6 @@ void StringGrid::PaintCells(QPainter& painter, const QRect& dirty) {
       QStyleOptionViewItem option = shared;
       option.rect = box;
       option.text = CellText(cell);
-      option.index = {};
       if (column < layout_.fixedColumns) option.backgroundBrush = palette().button();
       if (highlighted_ == cell) option.state |= QStyle::State_Selected;
       style()->drawControl(QStyle::CE_ItemViewItem, &option, &painter, this);

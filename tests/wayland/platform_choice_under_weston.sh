@@ -8,16 +8,12 @@ set -euo pipefail
 program=$1
 here=$(dirname "$0")
 source "$here/weston_session.sh"
+source "$here/../x11/xvfb_server.sh"
 
 start_weston
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
-started_pids+=($!)
-for _ in $(seq 100); do
-  [ -s "$workdir/display" ] && break
-  sleep 0.1
-done
-[ -s "$workdir/display" ] || fail "Xvfb did not start"
-x_display=":$(head -n 1 "$workdir/display")"
+start_xvfb_server 1280x800x24
+started_pids+=("$xvfb_server_pid")
+x_display=$xvfb_display
 
 # run_in_session PROGRAM LOG: the program as a Wayland desktop starts it, with no platform named.
 run_in_session() {

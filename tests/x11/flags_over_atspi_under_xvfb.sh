@@ -6,6 +6,7 @@ set -euo pipefail
 program=$1
 here=$(dirname "$0")
 source "$here/../accessibility/session_bus.sh"
+source "$here/xvfb_server.sh"
 python=/usr/bin/python3  # the system's, which has the accessibility bindings
 workdir=$(mktemp -d)
 started_pids=()
@@ -29,15 +30,9 @@ export XDG_RUNTIME_DIR=$workdir/runtime
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM
 
-# The server picks a free display number itself and writes it out once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
-started_pids+=($!)
-for _ in $(seq 100); do
-  [ -s "$workdir/display" ] && break
-  sleep 0.1
-done
-[ -s "$workdir/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$workdir/display")"
+start_xvfb_server 1024x768x24
+started_pids+=("$xvfb_server_pid")
+export DISPLAY=$xvfb_display
 
 start_session_bus
 

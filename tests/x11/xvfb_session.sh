@@ -24,17 +24,12 @@ fail() {
   exit 1
 }
 
-# The server picks a free display number itself and writes it out once it accepts clients.
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb_server.sh"
+
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$workdir/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  [ -s "$workdir/display" ] || { cat "$workdir/xvfb.log"; fail "Xvfb did not start"; }
-  display=":$(head -n 1 "$workdir/display")"
+  start_xvfb_server 1280x800x24
+  xvfb_pid=$xvfb_server_pid
+  display=$xvfb_display
   export DISPLAY=$display
 }
 

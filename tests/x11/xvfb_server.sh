@@ -1,0 +1,17 @@
+# Sourced by the scripts that need a private X server. Needs: workdir and fail from the sourcing
+# script.
+
+# start_xvfb_server SCREEN: Xvfb with a screen of that size and depth (1280x800x24) on a free
+# display: the server picks the number itself and writes it out once it accepts clients. Sets
+# xvfb_server_pid and xvfb_display.
+start_xvfb_server() {
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
+  xvfb_server_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$workdir/display" ] && break
+    kill -0 "$xvfb_server_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -s "$workdir/display" ] || { cat "$workdir/xvfb.log"; fail "Xvfb did not start"; }
+  xvfb_display=":$(head -n 1 "$workdir/display")"
+}
