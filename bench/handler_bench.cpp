@@ -24,6 +24,7 @@
 
 #include "app/program.h"
 #include "ratio_line.h"
+#include "testing/window_activation.h"
 #include "toolkit/seams.h"
 
 namespace dayvane {
@@ -155,7 +156,7 @@ class Subject {
   void Activate() {
     if (QApplication::activeWindow() == &Main()) return;
     Main().show();
-    QApplication::setActiveWindow(&Main());
+    testing::WindowSystemActivates(&Main());
     if (!QTest::qWaitForWindowActive(&Main())) errors_.Report("the main window is not active");
   }
 

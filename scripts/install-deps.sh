@@ -1,24 +1,54 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and benchmarking Dayvane need, and only
-# those that are missing. Uses sudo when not run as root.
+# Installs the Debian packages that one use of the project needs, and only those that are
+# missing. Uses sudo when not run as root.
+#
+#   install-deps.sh run       building and running the program
+#   install-deps.sh test      the above, and the tests
+#   install-deps.sh bench     the above build, and the benchmarks
+#   install-deps.sh package   the above build, and the Debian package with its check
+#   install-deps.sh format    the format check
+#   install-deps.sh fuzz      clang and libFuzzer's runtime
 set -euo pipefail
 
-packages=(
-  cmake make g++ pkg-config clang-format
-  qt6-base-dev qt6-base-private-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils
-  x11-apps xdotool
+# Building the program and running it: the compiler, CMake, Qt Widgets, the platform plugins
+# and the font the windows use.
+run=(cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2)
+
+# The tests: GoogleTest, Qt's private headers (the accessibility tests and the window system's
+# part that the tests play), the X and Wayland servers and what drives them, the accessibility
+# bus with the system python's bindings, the locale sources, the packaging validators and the
+# independent calendars that the terminal calendar is checked against.
+test=(
+  "${run[@]}"
+  qt6-base-private-dev
+  libgtest-dev libgmock-dev
+  xvfb xauth x11-utils x11-apps xdotool
   weston qt6-wayland dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0
-  locales
-  fonts-dejavu-core fonts-liberation2
+  locales fonts-dejavu-core
   desktop-file-utils appstream
-  dpkg-dev file
 )
-# `install-deps.sh fuzz`: only what `make fuzz` needs, clang and libFuzzer's runtime.
-if [ "${1:-}" = fuzz ]; then
-  packages=(cmake make clang libclang-rt-14-dev)
-fi
+
+bench=("${run[@]}" qt6-base-private-dev libbenchmark-dev)
+
+package=("${run[@]}" dpkg-dev file lintian)
+
+format=(clang-format)
+
+fuzz=(cmake make clang libclang-rt-dev)
+
+use=${1:-}
+case "$use" in
+  run) packages=("${run[@]}") ;;
+  test) packages=("${test[@]}") ;;
+  bench) packages=("${bench[@]}") ;;
+  package) packages=("${package[@]}") ;;
+  format) packages=("${format[@]}") ;;
+  fuzz) packages=("${fuzz[@]}") ;;
+  *)
+    echo "usage: $0 run|test|bench|package|format|fuzz" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -26,7 +56,7 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
+echo "Installing for $use: ${missing[*]}"
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive

@@ -12,6 +12,9 @@ namespace dayvane {
 // A push button. A left press first takes the focus (so an edit box left behind runs its exit);
 // the click is abandoned when that exit fails.
 class Button : public Control<QPushButton> {
+  // A class of its own for QObject::findChild and qobject_cast, which tell it from any push button.
+  Q_OBJECT
+
  public:
   Button(QWidget* parent, EventGuard& guard, const Placement& where, const std::string& caption);
 

@@ -26,6 +26,9 @@ namespace dayvane {
 // path as the mouse; other keys, the copy key among them, are left to the window. Assistive
 // technology reads the grid as a table of cells whose rows are headed by the first fixed column.
 class StringGrid : public Control<QFrame> {
+  // A class of its own for QObject::findChild and qobject_cast, which tell it from any frame.
+  Q_OBJECT
+
  public:
   StringGrid(QWidget* parent, EventGuard& guard, const Placement& where, const GridLayout& layout);
 

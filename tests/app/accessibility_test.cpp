@@ -15,6 +15,7 @@
 #include "app/kalendar.h"
 #include "app/year.h"
 #include "app_fixture.h"
+#include "testing/window_activation.h"
 
 namespace dayvane::testing {
 namespace {
@@ -185,7 +186,7 @@ TEST_F(AccessibilityTest, TheKeypadsEditingKeysAreNamedInItsLanguage) {
   Click(*Main().Image4);
   // The offscreen platform reports no activation for a window shown again: the window system's
   // part is played here.
-  QApplication::setActiveWindow(&Keypad());
+  testing::WindowSystemActivates(&Keypad());
   EXPECT_EQ(Name(Interface(*Keypad().Button13)), "Стереть");
   EXPECT_EQ(Name(Interface(*Keypad().Button12)), "Сменить знак");
   EXPECT_EQ(Name(Interface(*Keypad().Button11)), "Очистить");

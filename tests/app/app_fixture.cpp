@@ -3,13 +3,15 @@
 #include <QApplication>
 #include <QTest>
 
+#include "testing/window_activation.h"
+
 namespace dayvane::testing {
 
 void ProgramTest::Start(LocalDateTime now, char decimalSeparator) {
   clock_.now = now;
   program_ = std::make_unique<Program>(Seams{clock_, decimalSeparator, errors_});
   Main().show();
-  QApplication::setActiveWindow(&Main());
+  testing::WindowSystemActivates(&Main());
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
 }
 

@@ -12,6 +12,7 @@
 
 #include "app_fixture.h"
 #include "modal_box_watchdog.h"
+#include "testing/window_activation.h"
 
 namespace dayvane::testing {
 namespace {
@@ -40,7 +41,7 @@ class KeypadTest : public ProgramTest {
   // through this call. Used where the offscreen platform, which keeps a hidden window as its
   // focus window, would report nothing for a window shown again.
   static void WindowSystemActivates(QWidget& window) {
-    QApplication::setActiveWindow(&window);
+    testing::WindowSystemActivates(&window);
     ASSERT_EQ(QApplication::activeWindow(), &window);
   }
 
@@ -48,7 +49,7 @@ class KeypadTest : public ProgramTest {
   void LeaveTheProgramAndComeBack() {
     QWidget* window = QApplication::activeWindow();
     ASSERT_NE(window, nullptr);
-    QApplication::setActiveWindow(nullptr);
+    testing::WindowSystemActivates(nullptr);
     ASSERT_EQ(QApplication::activeWindow(), nullptr);
     WindowSystemActivates(*window);
   }

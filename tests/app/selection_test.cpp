@@ -8,6 +8,7 @@
 
 #include "app_fixture.h"
 #include "engine/failure.h"
+#include "testing/window_activation.h"
 
 namespace dayvane::testing {
 namespace {
@@ -242,7 +243,7 @@ TEST_F(SelectionTest, ExitDoesNotRunWhenAnotherWindowBecomesActive) {
   Start();
   TypeYear("abc");
   Keypad().show();
-  QApplication::setActiveWindow(&Keypad());
+  testing::WindowSystemActivates(&Keypad());
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Keypad()));
   EXPECT_TRUE(errors_.messages.empty());
   EXPECT_EQ(CountDayNumbers(), 30);

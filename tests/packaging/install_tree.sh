@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# `cmake --install` puts the program, the desktop entry, the icon and the metainfo file in place:
+# `cmake --install` puts the program, the desktop entry, the icon, the metainfo file, the manual
+# page, the copyright file and the changelog in place:
 # installs the build tree into a fresh prefix, checks that exactly these files are there where a
 # desktop looks for them, validates the installed desktop entry and metainfo file, and lets
 # appstreamcli check the installed tree as a whole (the metainfo's launchable finds its desktop
@@ -25,7 +26,10 @@ for file in \
   bin/dayvane \
   share/applications/dayvane.desktop \
   share/icons/hicolor/scalable/apps/dayvane.svg \
-  share/metainfo/invalid.dayvane.Dayvane.metainfo.xml; do
+  share/metainfo/invalid.dayvane.Dayvane.metainfo.xml \
+  share/man/man1/dayvane.1.gz \
+  share/doc/dayvane/copyright \
+  share/doc/dayvane/changelog.gz; do
   if [ -f "$prefix/$file" ]; then
     echo "ok: $file"
   else

@@ -30,6 +30,7 @@
 #include "soak_oracle.h"
 #include "soak_texts.h"
 #include "soak_year_texts.h"
+#include "testing/window_activation.h"
 #include "toolkit/seams.h"
 
 namespace dayvane::soak {
@@ -176,7 +177,7 @@ class SoakRun {
     model_ = std::make_unique<Model>(at, separator_);
     program_ = std::make_unique<Program>(Seams{clock_, separator_, recorder_});
     Main().show();
-    QApplication::setActiveWindow(&Main());
+    testing::WindowSystemActivates(&Main());
     if (!QTest::qWaitForWindowActive(&Main())) {
       ADD_FAILURE() << "the main window does not become active";
       return false;
@@ -294,7 +295,7 @@ class SoakRun {
     if (QApplication::activeWindow() == &window) return;
     window.activateWindow();
     QApplication::processEvents();
-    if (QApplication::activeWindow() != &window) QApplication::setActiveWindow(&window);
+    if (QApplication::activeWindow() != &window) testing::WindowSystemActivates(&window);
     NoteActivation();
   }
 

@@ -1,0 +1,10 @@
+# Qt's private modules under every Qt the project builds with. Up to Qt 6.9 finding a module also
+# defines its private target; from Qt 6.10 on a private module is a package of its own that is
+# asked for by name.
+function(dayvane_find_qt_private)
+  foreach(module IN LISTS ARGN)
+    if(NOT TARGET Qt6::${module}Private)
+      find_package(Qt6 REQUIRED COMPONENTS ${module} ${module}Private)
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Debian's own check of the package that `make package` built: every error and every warning of
+# lintian fails it.
+#
+#   lint-package.sh BUILD_DIR
+set -euo pipefail
+
+build=${1:?usage: $0 BUILD_DIR}
+shopt -s nullglob
+packages=("$build"/dayvane_*.deb)
+[ ${#packages[@]} -eq 1 ] || {
+  echo "expected one package in $build, found ${#packages[@]}" >&2
+  exit 1
+}
+echo "lintian ${packages[0]##*/}:"
+options=(--fail-on error,warning)
+# Newer lintian runs as root only when told that it may.
+if lintian --help 2>&1 | grep -q -- --allow-root; then options+=(--allow-root); fi
+lintian "${options[@]}" "${packages[0]}"
+echo "lintian: no error and no warning"

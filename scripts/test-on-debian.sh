@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# Runs the README's commands on a fresh Debian of one release, in a throwaway chroot:
+#
+#   test-on-debian.sh RELEASE        for example bookworm, trixie or sid
+#
+# The chroot is made by debootstrap (minbase, with git, make and ca-certificates) from the Debian
+# mirror that apt on this machine uses, and the project's files (tracked and new, not ignored)
+# are copied into it. In it, as a new user would: `make run`, kept open under a virtual display
+# (an Xvfb of this machine) until its window shows; `make package`, which builds the .deb and
+# passes lintian; `make test`. The last line printed is the verdict. Whatever the script started
+# or mounted is ended and unmounted, and the chroot removed, also on failure or interruption.
+# Needs root; installs debootstrap, Xvfb and x11-utils on this machine when they are missing.
+set -euo pipefail
+
+release=${1:?usage: $0 RELEASE (for example trixie)}
+project=$(cd "$(dirname "$0")/.." && pwd)
+run_timeout=${DAYVANE_RUN_TIMEOUT:-1800}   # seconds for `make run` to show its window
+keep_open=10                               # seconds the window must then stay open
+
+verdict() { echo "test-on-debian $release: $*"; }
+fail() {
+  verdict "FAILED: $*"
+  exit 1
+}
+
+[ "$(id -u)" -eq 0 ] || fail "needs root (debootstrap, chroot and mount)"
+
+# The first Debian archive among apt's sources (deb822 or one-line form), not its security
+# archive. DAYVANE_DEBIAN_MIRROR chooses another.
+debian_mirror() {
+  local files=(/etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list)
+  local uri
+  for uri in $(awk '/^URIs:/ { for (i = 2; i <= NF; i++) print $i }
+                    /^deb / { for (i = 2; i <= NF; i++) if ($i ~ /:\/\//) { print $i; break } }' \
+                 "${files[@]}" 2>/dev/null); do
+    case "${uri%/}" in
+      */debian) echo "${uri%/}"; return ;;
+    esac
+  done
+}
+mirror=${DAYVANE_DEBIAN_MIRROR:-$(debian_mirror)}
+[ -n "$mirror" ] || fail "found no Debian archive among apt's sources"
+
+host_packages=()
+command -v debootstrap >/dev/null || host_packages+=(debootstrap)
+command -v Xvfb >/dev/null || host_packages+=(xvfb)
+command -v xwininfo >/dev/null || host_packages+=(x11-utils)
+if [ ${#host_packages[@]} -gt 0 ]; then
+  echo "Installing on this machine: ${host_packages[*]}"
+  DEBIAN_FRONTEND=noninteractive apt-get update -q
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${host_packages[@]}"
+fi
+
+root=$(mktemp -d "${TMPDIR:-/var/tmp}/dayvane-$release.XXXXXX")
+xvfb_pid=
+xdisplay=
+
+# Ends every process whose root is the chroot, unmounts everything under it, deepest first, and
+# removes it. Removal stays on the chroot's own file system, so nothing bound into it is touched.
+cleanup() {
+  local status=$?
+  set +e
+  local pid
+  for signal in TERM KILL; do
+    for pid in $(ls /proc | grep -E '^[0-9]+$'); do
+      [ "$(readlink "/proc/$pid/root" 2>/dev/null)" = "$root" ] && kill -s "$signal" "$pid" 2>/dev/null
+    done
+    sleep 1
+  done
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  local mount_point
+  for mount_point in $(awk -v root="$root" 'index($2, root) == 1 { print $2 }' /proc/mounts | sort -r); do
+    umount "$mount_point" 2>/dev/null || umount -l "$mount_point"
+  done
+  if awk -v root="$root" 'index($2, root) == 1 { found = 1 } END { exit !found }' /proc/mounts; then
+    echo "left $root in place: something is still mounted under it" >&2
+  else
+    rm -rf --one-file-system "$root"
+  fi
+  exit $status
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+echo "== debootstrap $release from the machine's Debian mirror into $root"
+debootstrap --variant=minbase --include=git,make,ca-certificates "$release" "$root" "$mirror" \
+  >"$root.debootstrap.log" 2>&1 || {
+  tail -20 "$root.debootstrap.log"
+  rm -f "$root.debootstrap.log"
+  fail "debootstrap $release"
+}
+rm -f "$root.debootstrap.log"
+
+# The registry serves a snapshot: a release's Release file may be past its validity date.
+echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99snapshot"
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+
+mount -t proc proc "$root/proc"
+mount -t sysfs sysfs "$root/sys"
+mount --bind /dev "$root/dev"
+mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
+mount -t tmpfs tmpfs "$root/dev/shm"
+mount -t tmpfs tmpfs "$root/run"
+
+# The virtual display: an Xvfb of this machine, its socket bound into the chroot.
+for n in $(seq 90 140); do
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { xdisplay=":$n"; break; }
+done
+[ -n "$xdisplay" ] || fail "found no free X display number"
+Xvfb "$xdisplay" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -e "/tmp/.X11-unix/X${xdisplay#:}" ] && break
+  sleep 0.1
+done
+[ -e "/tmp/.X11-unix/X${xdisplay#:}" ] || fail "Xvfb $xdisplay did not start"
+mkdir -p "$root/tmp/.X11-unix"
+mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
+
+echo "== the project's files into /work/dayvane"
+mkdir -p "$root/work/dayvane"
+(cd "$project" && git ls-files -z --cached --others --exclude-standard |
+  xargs -0 -I{} sh -c 'test -e "{}" && printf "%s\0" "{}"' |
+  tar --null -T - -cf -) | tar -xf - -C "$root/work/dayvane"
+
+in_chroot() {
+  chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
+    TERM=dumb DEBIAN_FRONTEND=noninteractive DISPLAY="$xdisplay" \
+    /bin/bash -c "cd /work/dayvane && $1"
+}
+packages_installed() { in_chroot "dpkg-query -W -f='\${Status}\n' | grep -c 'install ok installed'"; }
+
+echo "== make run"
+before=$(packages_installed)
+in_chroot 'make run' >"$root/work/make-run.log" 2>&1 &
+run_pid=$!
+waited=0
+until xwininfo -display "$xdisplay" -root -tree 2>/dev/null | grep -q '"Dayvane"'; do
+  if ! kill -0 "$run_pid" 2>/dev/null; then
+    tail -30 "$root/work/make-run.log"
+    fail "make run ended before its window showed"
+  fi
+  [ "$waited" -lt "$run_timeout" ] || fail "make run showed no window in $run_timeout s"
+  sleep 2
+  waited=$((waited + 2))
+done
+sleep "$keep_open"
+kill -0 "$run_pid" 2>/dev/null || fail "make run ended within $keep_open s of showing its window"
+xwininfo -display "$xdisplay" -root -tree | grep -q '"Dayvane"' || fail "the window closed"
+after=$(packages_installed)
+run_packages=$((after - before))
+for pid in $(ls /proc | grep -E '^[0-9]+$'); do
+  [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$root/work/dayvane/build/release/src/app/dayvane" ] &&
+    kill "$pid"
+done
+wait "$run_pid" 2>/dev/null || true
+echo "make run installed $run_packages packages and kept its window open"
+
+echo "== make package"
+in_chroot 'make package' >"$root/work/make-package.log" 2>&1 || {
+  tail -40 "$root/work/make-package.log"
+  fail "make package"
+}
+sed -n '/^lintian/,$p' "$root/work/make-package.log"
+
+echo "== make test"
+in_chroot 'make test' 2>&1 | tee "$root/work/make-test.log" | grep -E '^[0-9]+% tests passed|tests failed|Error|error:' || true
+summary=$(grep -E '^[0-9]+% tests passed' "$root/work/make-test.log" || true)
+if ! grep -q '^100% tests passed' "$root/work/make-test.log"; then
+  tail -60 "$root/work/make-test.log"
+  fail "make test: ${summary:-did not run its tests}"
+fi
+
+verdict "PASSED: make run installed $run_packages packages and kept its window open; make package passed lintian; make test: $summary"
