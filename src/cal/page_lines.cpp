@@ -44,8 +44,10 @@ std::vector<std::string> PageLines(const MonthPage& page, const std::string& tit
   for (int row = 0; row < kPageWeekdayRows; ++row) {
     std::string line = PadRight(texts.At(lang, kWeekdayAbbreviations + row), kCellColumns);
     for (int column = kPageFirstWeekColumn; column < kPageFirstWeekColumn + kPageWeekColumns;
-         ++column)
-      line += " " + DayCellText(page, column, row, look);
+         ++column) {
+      line += ' ';
+      line += DayCellText(page, column, row, look);
+    }
     lines.push_back(std::move(line));
   }
   if (look.weekNumbers) {
@@ -57,7 +59,8 @@ std::vector<std::string> PageLines(const MonthPage& page, const std::string& tit
           column <= used
               ? FormatGeneral(IsoWeekOfPageColumn(page.month, page.year, page.firstWeekday, column))
               : "";
-      line += " " + PadLeft(week, kCellColumns);
+      line += ' ';
+      line += PadLeft(week, kCellColumns);
     }
     lines.push_back(std::move(line));
   }
