@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Runs every benchmark of a build folder one after the other and passes their output on, holding
-# back their ratio lines ("label: R") and printing all six together at the very end.
+# back their ratio lines ("label: R") and printing them all together at the very end.
 set -euo pipefail
 build=${1:?usage: run_benchmarks.sh BUILD_FOLDER}
 
-ratio_pattern='^(speedup at -5877606|flatness|overhead over bare day count|start-up over bare window|memory over bare window|handler flatness): '
+ratio_pattern='^(speedup at -5877606|flatness|overhead over bare day count|start-up over bare window|memory over bare window|handler flatness|cal over ncal|cal flatness): '
 ratios=$(mktemp)
 trap 'rm -f "$ratios"' EXIT
 status=0
@@ -30,6 +30,7 @@ run() {
 run "first-weekday arithmetic" "$build/bench/dayvane_bench"
 run "start-up" "$build/bench/dayvane_startup_bench"
 run "press handlers" env QT_QPA_PLATFORM=offscreen "$build/bench/dayvane_handler_bench"
+run "command line" "$build/bench/dayvane_cal_bench"
 
 cat "$ratios"
 exit "$status"

@@ -2,24 +2,20 @@
 #include "app/kalendar.h"
 
 #include "engine/calendar.h"
+#include "engine/month_page.h"
 #include "engine/number_text.h"
 
 namespace dayvane {
 
-namespace {
-constexpr int kFirstWeekColumn = 1;
-constexpr int kLastWeekColumn = 6;
-constexpr int kWeekdayRows = 7;
-}  // namespace
-
 void TForm1::EmptyDayCells() {
-  for (int column = kFirstWeekColumn; column <= kLastWeekColumn; ++column)
-    for (int row = 0; row < kWeekdayRows; ++row) StringGrid1->SetCell(column, row, "");
+  for (int column = kPageFirstWeekColumn; column < kPageFirstWeekColumn + kPageWeekColumns;
+       ++column)
+    for (int row = 0; row < kPageWeekdayRows; ++row) StringGrid1->SetCell(column, row, "");
 }
 
 GridCell TForm1::DayCell(std::int32_t day, std::int32_t firstWeekday) {
-  const std::int32_t place = day - 2 + firstWeekday;  // [0, 36]
-  return {place / 7 + kFirstWeekColumn, place % 7};
+  const PagePlace place = DayPlace(day, firstWeekday);
+  return {place.column, place.row};
 }
 
 void TForm1::FillMonthGrid(std::int32_t firstWeekday, std::int32_t month, std::int32_t year) {

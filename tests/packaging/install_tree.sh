@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# `cmake --install` puts the program, the desktop entry, the icon, the metainfo file, the manual
-# page, the copyright file and the changelog in place:
+# `cmake --install` puts the programs, the desktop entry, the icon, the metainfo file, the manual
+# pages, the copyright file and the changelog in place:
 # installs the build tree into a fresh prefix, checks that exactly these files are there where a
 # desktop looks for them, validates the installed desktop entry and metainfo file, and lets
 # appstreamcli check the installed tree as a whole (the metainfo's launchable finds its desktop
@@ -24,10 +24,12 @@ prefix="$root/usr"
 failures=0
 for file in \
   bin/dayvane \
+  bin/dayvane-cal \
   share/applications/dayvane.desktop \
   share/icons/hicolor/scalable/apps/dayvane.svg \
   share/metainfo/invalid.dayvane.Dayvane.metainfo.xml \
   share/man/man1/dayvane.1.gz \
+  share/man/man1/dayvane-cal.1.gz \
   share/doc/dayvane/copyright \
   share/doc/dayvane/changelog.gz; do
   if [ -f "$prefix/$file" ]; then
@@ -38,6 +40,18 @@ for file in \
   fi
 done
 [ -x "$prefix/bin/dayvane" ] || { echo "FAIL: bin/dayvane is not executable"; failures=$((failures + 1)); }
+# The command-line program runs from the installed tree and needs no Qt.
+if [ -x "$prefix/bin/dayvane-cal" ]; then
+  "$prefix/bin/dayvane-cal" 3 2004 | grep -qx '     March 2004' ||
+    { echo "FAIL: the installed dayvane-cal does not print March 2004"; failures=$((failures + 1)); }
+  if ldd "$prefix/bin/dayvane-cal" | grep -q 'libQt'; then
+    echo "FAIL: dayvane-cal links Qt"
+    failures=$((failures + 1))
+  fi
+else
+  echo "FAIL: bin/dayvane-cal is not executable"
+  failures=$((failures + 1))
+fi
 
 # The desktop entry names the installed program and icon.
 desktop="$prefix/share/applications/dayvane.desktop"

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/texts.h"
+
+namespace dayvane {
+
+struct CivilDate {
+  std::int32_t year;
+  std::int32_t month;  // 1..12
+  std::int32_t day;    // 1..31
+};
+
+// The language the locale variables ask for: the first of LC_ALL, LC_MESSAGES and LANG that is
+// set and not empty decides; a value starting with "ru" gives Russian, anything else English.
+// A null pointer stands for a variable that is not set.
+Lang LanguageFromLocale(const char* lcAll, const char* lcMessages, const char* lang);
+
+// The same, read from this process's environment.
+Lang LanguageFromEnvironment();
+
+// The user's decimal separator, from the process locale taken from the environment.
+char DecimalSeparatorFromLocale();
+
+// Today's date from the local clock.
+CivilDate LocalToday();
+
+// Whether standard output is a terminal.
+bool OutputIsTerminal();
+
+}  // namespace dayvane

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace dayvane {
+
+// A JSON string: the text between quotes, with quotes, backslashes and control characters
+// escaped. UTF-8 passes through as it is.
+std::string JsonString(std::string_view text);
+
+// "null" or the number itself.
+std::string JsonNumberOrNull(long long number, bool present);
+
+// An array of JSON values, each already written.
+std::string JsonArray(const std::vector<std::string>& values);
+
+// An object built field by field, the values already written, in the order they are added.
+class JsonObject {
+ public:
+  JsonObject& Add(std::string_view name, std::string value);
+  std::string Text() const;
+
+ private:
+  std::vector<std::pair<std::string, std::string>> fields_;
+};
+
+}  // namespace dayvane

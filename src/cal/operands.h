@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "cal/environment.h"
+
+namespace dayvane {
+
+// A month written as a number 1..12; anything else throws UsageError.
+std::int32_t ParseMonthOperand(std::string_view text);
+
+// A date written Y-M-D with an astronomical year ("2004-3-1", "0-12-31", "-5877607-07-01"). A text
+// of another shape, a month outside 1..12 or a day outside the month throws UsageError; the year
+// goes through the year conversion and fails like it ("Range check error").
+CivilDate ParseDateOperand(std::string_view text, char decimalSeparator);
+
+}  // namespace dayvane

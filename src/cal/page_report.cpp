@@ -1,0 +1,117 @@
+#include "cal/page_report.h"
+
+#include <vector>
+
+#include "cal/json.h"
+#include "cal/page_lines.h"
+#include "cal/text_width.h"
+#include "engine/iso_week.h"
+#include "engine/month_page.h"
+#include "engine/number_text.h"
+#include "engine/text_entry.h"
+
+namespace dayvane {
+
+namespace {
+
+constexpr std::int32_t kMonths = 12;
+constexpr int kPagesAcross = 3;
+constexpr const char* kPageGap = "  ";
+
+PageLook LookOf(bool weekNumbers, const CalContext& context) {
+  PageLook look;
+  look.weekNumbers = weekNumbers;
+  if (context.terminal) look.reversed = context.today;
+  return look;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += TrimmedRight(line) + "\n";
+  return text;
+}
+
+std::string PageJson(const MonthPage& page, const std::string& title, bool weekNumbers,
+                     const CalContext& context) {
+  std::vector<std::string> weekdays;
+  for (int row = 0; row < kPageWeekdayRows; ++row)
+    weekdays.push_back(JsonString(context.Text(kWeekdayAbbreviations + row)));
+  std::vector<std::string> weeks;
+  for (int column = kPageFirstWeekColumn; column < kPageFirstWeekColumn + kPageWeekColumns;
+       ++column) {
+    std::vector<std::string> days;
+    bool any = false;
+    for (int row = 0; row < kPageWeekdayRows; ++row) {
+      const std::int32_t day = page.DayAt(column, row);
+      any = any || day != 0;
+      days.push_back(JsonNumberOrNull(day, day != 0));
+    }
+    if (!any) continue;
+    JsonObject week;
+    week.Add("days", JsonArray(days));
+    if (weekNumbers)
+      week.Add("isoWeek", std::to_string(IsoWeekOfPageColumn(page.month, page.year,
+                                                             page.firstWeekday, column)));
+    weeks.push_back(week.Text());
+  }
+  const bool todayHere = context.today.year == page.year && context.today.month == page.month;
+  return JsonObject()
+      .Add("year", std::to_string(page.year))
+      .Add("month", std::to_string(page.month))
+      .Add("title", JsonString(title))
+      .Add("weekdays", JsonArray(weekdays))
+      .Add("weeks", JsonArray(weeks))
+      .Add("today", JsonNumberOrNull(context.today.day, todayHere))
+      .Text();
+}
+
+}  // namespace
+
+std::string MonthReport(std::int32_t month, std::int32_t year, bool weekNumbers, bool json,
+                        const CalContext& context) {
+  const MonthPage page = LayOutMonthPage(month, year);
+  const std::string title = PageTitle(context.texts, context.lang, month, year);
+  if (json) return PageJson(page, title, weekNumbers, context) + "\n";
+  return Joined(PageLines(page, title, context.texts, context.lang, LookOf(weekNumbers, context)));
+}
+
+std::string YearReport(std::int32_t year, bool weekNumbers, bool json, const CalContext& context) {
+  std::vector<MonthPage> pages;
+  for (std::int32_t month = 1; month <= kMonths; ++month)
+    pages.push_back(LayOutMonthPage(month, year));
+  const std::string yearText = FormatGeneral(year);
+
+  if (json) {
+    std::vector<std::string> months;
+    for (const MonthPage& page : pages)
+      months.push_back(PageJson(page, MonthTitle(context.texts, context.lang, page.month),
+                                weekNumbers, context));
+    return JsonObject()
+               .Add("year", std::to_string(year))
+               .Add("title", JsonString(yearText))
+               .Add("months", JsonArray(months))
+               .Text() +
+           "\n";
+  }
+
+  const PageLook look = LookOf(weekNumbers, context);
+  const std::size_t width = kPagesAcross * kPageColumns + (kPagesAcross - 1) * 2;
+  std::vector<std::string> lines{Centred(yearText, width)};
+  for (std::int32_t first = 0; first < kMonths; first += kPagesAcross) {
+    lines.emplace_back();
+    std::vector<std::string> band;
+    for (int across = 0; across < kPagesAcross; ++across) {
+      const MonthPage& page = pages[first + across];
+      const std::vector<std::string> pageLines =
+          PageLines(page, MonthTitle(context.texts, context.lang, page.month), context.texts,
+                    context.lang, look);
+      band.resize(pageLines.size());
+      for (std::size_t at = 0; at < pageLines.size(); ++at)
+        band[at] += (across == 0 ? "" : kPageGap) + pageLines[at];
+    }
+    lines.insert(lines.end(), band.begin(), band.end());
+  }
+  return Joined(lines);
+}
+
+}  // namespace dayvane

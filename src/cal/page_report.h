@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "cal/cal_context.h"
+
+namespace dayvane {
+
+// The page of one month, as text or as JSON. Throws "Integer overflow" for a month outside the
+// range of pages (before July -5877607, after December 5879202).
+std::string MonthReport(std::int32_t month, std::int32_t year, bool weekNumbers, bool json,
+                        const CalContext& context);
+
+// The twelve pages of a year, three across, as text or as JSON. Every page is worked out before
+// anything is written, so a year with a month outside the range fails as a whole.
+std::string YearReport(std::int32_t year, bool weekNumbers, bool json, const CalContext& context);
+
+}  // namespace dayvane

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cal/environment.h"
+#include "engine/texts.h"
+
+namespace dayvane {
+
+// What the process takes from its surroundings, read once by main.
+struct CalSurroundings {
+  Lang lang;              // from the locale variables, unless --lang says otherwise
+  char decimalSeparator;  // the user's locale's
+  CivilDate today;        // the local clock's
+  bool terminal;          // standard output is a terminal
+};
+
+struct CalOutcome {
+  int status;       // 0, 1 for a failure, 2 for a usage error
+  std::string out;  // standard output; empty unless the status is 0
+  std::string err;  // standard error
+};
+
+inline constexpr const char* kUsageLine =
+    "usage: dayvane-cal [-w] [--lang en|ru] [--json] [MONTH YEAR | -y YEAR | --distance DATE "
+    "DATE | --about [MONTH] YEAR | --help | --version]";
+
+// The whole program for the arguments after its name: everything is worked out before anything is
+// written, so a failure leaves standard output empty.
+CalOutcome RunCal(const std::vector<std::string>& arguments, const CalSurroundings& surroundings);
+
+}  // namespace dayvane

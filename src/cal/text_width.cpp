@@ -1,0 +1,33 @@
+#include "cal/text_width.h"
+
+#include "engine/utf8.h"
+
+namespace dayvane {
+
+std::size_t Columns(std::string_view text) {
+  std::size_t columns = 0;
+  for (const char byte : text) columns += StartsCharacter(byte) ? 1 : 0;
+  return columns;
+}
+
+std::string PadRight(std::string_view text, std::size_t width) {
+  const std::size_t columns = Columns(text);
+  return std::string(text) + std::string(columns < width ? width - columns : 0, ' ');
+}
+
+std::string PadLeft(std::string_view text, std::size_t width) {
+  const std::size_t columns = Columns(text);
+  return std::string(columns < width ? width - columns : 0, ' ') + std::string(text);
+}
+
+std::string Centred(std::string_view text, std::size_t width) {
+  const std::size_t columns = Columns(text);
+  return std::string(columns < width ? (width - columns) / 2 : 0, ' ') + std::string(text);
+}
+
+std::string TrimmedRight(std::string_view text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  return std::string(end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1));
+}
+
+}  // namespace dayvane

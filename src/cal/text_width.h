@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace dayvane {
+
+// Layout of UTF-8 text in a terminal's columns, one column per character (the program's texts
+// are Latin and Cyrillic letters, digits and signs, all one column wide).
+std::size_t Columns(std::string_view text);
+// The text followed by spaces up to `width` columns; a wider text unchanged.
+std::string PadRight(std::string_view text, std::size_t width);
+// Spaces before the text up to `width` columns; a wider text unchanged.
+std::string PadLeft(std::string_view text, std::size_t width);
+// The text in the middle of `width` columns (the odd space on the right), without trailing spaces.
+std::string Centred(std::string_view text, std::size_t width);
+// The text without the spaces at its end.
+std::string TrimmedRight(std::string_view text);
+
+}  // namespace dayvane

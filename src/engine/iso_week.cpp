@@ -1,0 +1,41 @@
+#include "engine/iso_week.h"
+
+#include "engine/calendar.h"
+
+namespace dayvane {
+
+namespace {
+
+constexpr std::int32_t kThursdayRow = 3;
+constexpr std::int32_t kMonths = 12;
+
+// Days of the year before the 1st of month `month`: [0, 335]. Only 32-bit years that a page
+// reaches come here, all far inside the range of IsLeapYear.
+std::int32_t DaysBeforeMonth(std::int32_t month, std::int32_t year) {
+  std::int32_t days = 0;
+  for (std::int32_t earlier = 1; earlier < month; ++earlier) days += DaysInMonth(earlier, year);
+  return days;
+}
+
+}  // namespace
+
+std::int32_t IsoWeekOfPageColumn(std::int32_t month, std::int32_t year, std::int32_t firstWeekday,
+                                 int column) {
+  // The Thursday's day of the month; outside 1..length it lies in a neighbouring month.
+  std::int32_t day = 7 * (column - 1) + kThursdayRow - firstWeekday + 2;  // [-3, 41]
+  std::int32_t thursdayMonth = month;
+  std::int32_t thursdayYear = year;
+  if (day < 1) {
+    thursdayMonth = month == 1 ? kMonths : month - 1;
+    if (month == 1) --thursdayYear;
+    day += DaysInMonth(thursdayMonth, thursdayYear);
+  } else if (const std::int32_t length = DaysInMonth(month, year); day > length) {
+    day -= length;
+    thursdayMonth = month == kMonths ? 1 : month + 1;
+    if (month == kMonths) ++thursdayYear;
+  }
+  const std::int32_t dayOfYear = DaysBeforeMonth(thursdayMonth, thursdayYear) + day;  // [1, 366]
+  return (dayOfYear - 1) / 7 + 1;
+}
+
+}  // namespace dayvane

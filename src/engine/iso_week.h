@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+namespace dayvane {
+
+// The ISO 8601 week number (1..53) of the week in column `column` (1..6) of the page of month
+// `month` (1..12) of `year`, whose 1st falls on `firstWeekday`. The columns are Monday-first
+// weeks, so each is one ISO week: the week of its Thursday, counted in the Thursday's year, which
+// may be the year before or after. Never throws for a page that exists.
+std::int32_t IsoWeekOfPageColumn(std::int32_t month, std::int32_t year, std::int32_t firstWeekday,
+                                 int column);
+
+}  // namespace dayvane

@@ -1,0 +1,18 @@
+#include "engine/month_page.h"
+
+#include "engine/calendar.h"
+
+namespace dayvane {
+
+MonthPage LayOutMonthPage(std::int32_t month, std::int32_t year) {
+  const FirstWeekday first = FirstWeekdayOfMonth(month, year);
+  MonthPage page{month, year, first.weekday, first.dayCount, {}};
+  const std::int32_t days = DaysInMonth(month, year);
+  for (std::int32_t day = 1; day <= days; ++day) {
+    const PagePlace place = DayPlace(day, first.weekday);
+    page.days[place.column - kPageFirstWeekColumn][place.row] = day;
+  }
+  return page;
+}
+
+}  // namespace dayvane

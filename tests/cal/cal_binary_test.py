@@ -1,0 +1,482 @@
+#!/usr/bin/env python3
+"""dayvane-cal as a process: its pages, distances and year information, in both languages and as
+JSON, and every failure and usage error with its exit status.
+
+usage: cal_binary_test.py DAYVANE_CAL LOCALE_DIR
+LOCALE_DIR holds ru_RU.UTF-8, a locale with a decimal comma, for LOCPATH.
+"""
+import datetime
+import json
+import os
+import pty
+import subprocess
+import sys
+import unittest
+
+CAL = None
+LOCALE_DIR = None
+
+USAGE = ("usage: dayvane-cal [-w] [--lang en|ru] [--json] [MONTH YEAR | -y YEAR | --distance DATE "
+         "DATE | --about [MONTH] YEAR | --help | --version]\n")
+
+
+def environment(**variables):
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANG", "LANGUAGE")}
+    env["LOCPATH"] = LOCALE_DIR
+    env.update(variables)
+    return env
+
+
+def run(*arguments, **variables):
+    if not variables:
+        variables = {"LANG": "C.UTF-8"}
+    done = subprocess.run([CAL, *arguments], capture_output=True, env=environment(**variables),
+                          timeout=120)
+    return done.returncode, done.stdout.decode("utf-8"), done.stderr.decode("utf-8")
+
+
+def lines(*rows):
+    return "".join(row + "\n" for row in rows)
+
+
+# Exact pages. Years 2004, 0, -1 and 1752 (no calendar switch: September 1752 has all its days),
+# and both ends of the range.
+PAGES = [
+    ("March 2004", ["3", "2004"], {}, lines(
+        "     March 2004",
+        "MO  1  8 15 22 29",
+        "TU  2  9 16 23 30",
+        "WE  3 10 17 24 31",
+        "TH  4 11 18 25",
+        "FR  5 12 19 26",
+        "SA  6 13 20 27",
+        "SU  7 14 21 28")),
+    ("March 2004 in Russian", ["--lang", "ru", "3", "2004"], {}, lines(
+        "     Март 2004",
+        "ПН  1  8 15 22 29",
+        "ВТ  2  9 16 23 30",
+        "СР  3 10 17 24 31",
+        "ЧТ  4 11 18 25",
+        "ПТ  5 12 19 26",
+        "СБ  6 13 20 27",
+        "ВС  7 14 21 28")),
+    ("January of year 0 with week numbers", ["-w", "1", "0"], {}, lines(
+        "     January 0",
+        "MO     3 10 17 24 31",
+        "TU     4 11 18 25",
+        "WE     5 12 19 26",
+        "TH     6 13 20 27",
+        "FR     7 14 21 28",
+        "SA  1  8 15 22 29",
+        "SU  2  9 16 23 30",
+        "   52  1  2  3  4  5")),
+    ("December of year -1", ["12", "-1"], {}, lines(
+        "    December -1",
+        "MO     6 13 20 27",
+        "TU     7 14 21 28",
+        "WE  1  8 15 22 29",
+        "TH  2  9 16 23 30",
+        "FR  3 10 17 24 31",
+        "SA  4 11 18 25",
+        "SU  5 12 19 26")),
+    ("September 1752 has every day", ["9", "1752"], {}, lines(
+        "   September 1752",
+        "MO     4 11 18 25",
+        "TU     5 12 19 26",
+        "WE     6 13 20 27",
+        "TH     7 14 21 28",
+        "FR  1  8 15 22 29",
+        "SA  2  9 16 23 30",
+        "SU  3 10 17 24")),
+    ("the first page of the range, negative year without --", ["7", "-5877607"], {}, lines(
+        "   July -5877607",
+        "MO     5 12 19 26",
+        "TU     6 13 20 27",
+        "WE     7 14 21 28",
+        "TH  1  8 15 22 29",
+        "FR  2  9 16 23 30",
+        "SA  3 10 17 24 31",
+        "SU  4 11 18 25")),
+    ("the first page of the range in Russian", ["7", "-5877607"], {"LANG": "ru_RU.UTF-8"}, lines(
+        "   Июль -5877607",
+        "ПН     5 12 19 26",
+        "ВТ     6 13 20 27",
+        "СР     7 14 21 28",
+        "ЧТ  1  8 15 22 29",
+        "ПТ  2  9 16 23 30",
+        "СБ  3 10 17 24 31",
+        "ВС  4 11 18 25")),
+    ("the last page of the range with week numbers", ["-w", "12", "5879202"], {}, lines(
+        "  December 5879202",
+        "MO     2  9 16 23 30",
+        "TU     3 10 17 24 31",
+        "WE     4 11 18 25",
+        "TH     5 12 19 26",
+        "FR     6 13 20 27",
+        "SA     7 14 21 28",
+        "SU  1  8 15 22 29",
+        "   48 49 50 51 52  1")),
+    ("a year read like the year box, rounded half to even", ["3", "2004.5"], {},
+     None),  # the same page as March 2004, checked below
+]
+
+# The result grid's six texts for the same dates (Part of the window's own tests too).
+DISTANCES = [
+    ("two months", "2004-1-1", "2004-3-1",
+     ["60", "8.571428571428", "1.971414489896", "1440", "86400", "5184000"]),
+    ("one day after", "2004-1-1", "2004-1-2",
+     ["1", "0.142857142857", "0.032856908164", "24", "1440", "86400"]),
+    ("one day before", "2004-1-2", "2004-1-1",
+     ["-1", "-0.14285714285", "-0.03285690816", "-24", "-1440", "-86400"]),
+    ("a leap year", "2004-1-1", "2005-1-1",
+     ["366", "52.28571428571", "12.02562838836", "8784", "527040", "31622400"]),
+    ("a common year", "2003-1-1", "2004-1-1",
+     ["365", "52.14285714285", "11.99277148020", "8760", "525600", "31536000"]),
+    ("across year 0", "-1-12-31", "1-1-1",
+     ["367", "52.42857142857", "12.05848529653", "8808", "528480", "31708800"]),
+    ("the same day", "0-12-31", "0-12-31", ["0", "0", "0", "0", "0", "0"]),
+    ("the most hours that fit", "2004-1-1", "246987-10-9",
+     ["89478485", "12782640.71428", "2939986.364383", "2147483640", "128849018400",
+      "7730941104000"]),
+    ("the most hours that fit, backwards", "246987-10-9", "2004-1-1",
+     ["-89478485", "-12782640.7142", "-2939986.36438", "-2147483640", "-128849018400",
+      "-7730941104000"]),
+    ("both ends of the range, within 32-bit hours", "-5877607-07-01", "-5877607-07-02",
+     ["1", "0.142857142857", "0.032856908164", "24", "1440", "86400"]),
+]
+
+LABELS_EN = [" In days:", " In weeks:", " In months:", " In hours:", " In minutes:",
+             " In seconds:"]
+LABELS_RU = ["В днях:", "В неделях:", "В месяцах:", "В часах:", "В минутах:", "В секундах:"]
+ROW_NAMES = ["days", "weeks", "months", "hours", "minutes", "seconds"]
+
+# "About Year": (name, arguments, language, upper cells, heading, era years, era names, cycle)
+ERAS_EN = [" in Old Christian calendar", " in Jewish calendar", " in Chinese calendar",
+           " in Buddhistic calendar"]
+ERAS_RU = [" от Сотв.Мира (Христиан.)", " от Сотв.Мира (Иудаизм)", " по Китайскому календ.",
+           " по Буддийскому календ."]
+CAPTIONS_EN = ["Year", "Number of Days", "Symbol", "Color", "Element"]
+CAPTIONS_RU = ["Год", "Кол-во дней", "Символ", "Цвет", "Элемент"]
+ABOUT = [
+    ("2004 while March is shown", ["3", "2004"], "en",
+     [" 2004", " 366", " Monkey", " Blue", " Wood"], "2004 year is:", [7512, 5764, 4702, 2548],
+     "  (23 year of 78 cycle)"),
+    ("2004 while October is shown", ["10", "2004"], "en",
+     [" 2004", " 366", " Monkey", " Blue", " Wood"], "2004 year is:", [7513, 5765, 4702, 2548],
+     "  (23 year of 78 cycle)"),
+    ("2004 in Russian", ["3", "2004"], "ru",
+     [" 2004", " 366", " Обезьяна", " Синий", " Дерево"], "2004 год в других календарях:",
+     [7512, 5764, 4702, 2548], "  (23 год 78 -ого цикла)"),
+    ("2000", ["1", "2000"], "en", [" 2000", " 366", " Dragon", " White", " Metal"],
+     "2000 year is:", [7508, 5760, 4698, 2544], "  (19 year of 78 cycle)"),
+    ("1984", ["1", "1984"], "en", [" 1984", " 366", " Mouse", " Blue", " Wood"],
+     "1984 year is:", [7492, 5744, 4682, 2528], "  (3 year of 78 cycle)"),
+    ("year 0", ["1", "0"], "en", [" 0", " 366", " Monkey", " White", " Metal"], "0 year is:",
+     [5508, 3760, 2698, 544], "  (59 year of 44 cycle)"),
+    ("year -1", ["1", "-1"], "en", [" -1", " 365", " Sheep", " Yellow", " Soil"], "-1 year is:",
+     [5507, 3759, 2697, 543], "  (58 year of 44 cycle)"),
+    ("year -2697", ["1", "-2697"], "en", [" -2697", " 365", " Pig", " Black", " Water"],
+     "-2697 year is:", [2811, 1063, 1, -2153], "  (2 year of 0 cycle)"),
+    ("year -2698 has no cycle text", ["1", "-2698"], "en",
+     [" -2698", " 365", " Dog", " Black", " Water"], "-2698 year is:",
+     [2810, 1062, 0, -2154], ""),
+    ("the most negative year", ["1", "-2147483648"], "en",
+     [" -2147483648", " 366", " Mouse", " Black", " Water"], "-2147483648 year is:",
+     [-2147478140, -2147479888, -2147480950, -2147483104], ""),
+    ("a year rounded half to even", ["1", "2005.5"], "en",
+     [" 2006", " 365", " Dog", " Red", " Fire"], "2006 year is:", [7514, 5766, 4704, 2550],
+     "  (25 year of 78 cycle)"),
+]
+
+FAILURES = [
+    ("a year that is no number", ["3", "abc"], "'abc' is not a valid floating point value"),
+    ("an empty year", ["3", ""], "'' is not a valid floating point value"),
+    ("a year beyond 32 bits", ["3", "3000000000"], "Range check error"),
+    ("a year beyond 64 bits", ["3", "1e30"], "Invalid floating point operation"),
+    ("a month before the range", ["6", "-5877607"], "Integer overflow"),
+    ("a year after the range", ["1", "5879203"], "Integer overflow"),
+    ("a year whose first half is before the range", ["-y", "-5877607"], "Integer overflow"),
+    ("the year after the range", ["-y", "5879203"], "Integer overflow"),
+    ("a year of pages that is no number", ["-y", "x"], "'x' is not a valid floating point value"),
+    ("a distance from a month before the range", ["--distance", "-5877607-06-30", "2004-1-1"],
+     "Integer overflow"),
+    ("a distance to a year after the range", ["--distance", "2004-1-1", "5879203-1-1"],
+     "Integer overflow"),
+    ("a date's year beyond 32 bits", ["--distance", "3000000000-1-1", "2004-1-1"],
+     "Range check error"),
+    ("hours beyond 32 bits", ["--distance", "2004-1-1", "246987-10-10"], "Integer overflow"),
+    ("days beyond 32 bits", ["--distance", "-5877607-07-01", "5879202-12-31"],
+     "Range check error"),
+    ("about an empty year", ["--about", ""], "'' is not a valid floating point value"),
+    ("about a year beyond 32 bits", ["--about", "3000000000"], "Range check error"),
+    ("about a year beyond the leap test", ["--about", "2147483248"], "Integer overflow"),
+    ("about the last Old Christian year in a late month", ["--about", "10", "2147478139"],
+     "Integer overflow"),
+    ("about a year beyond 64 bits", ["--about", "-1e19"], "Invalid floating point operation"),
+]
+
+USAGE_ERRORS = [
+    ("a year alone", ["2004"]),
+    ("three operands", ["3", "2004", "5"]),
+    ("month 13", ["13", "2004"]),
+    ("month 0", ["0", "2004"]),
+    ("a month that is no number", ["March", "2004"]),
+    ("a month with a fraction", ["3.0", "2004"]),
+    ("-y without a year", ["-y"]),
+    ("-y with two years", ["-y", "2004", "2005"]),
+    ("two modes", ["-y", "2004", "--about", "2004"]),
+    ("--distance with one date", ["--distance", "2004-1-1"]),
+    ("a date that does not exist", ["--distance", "2003-2-29", "2004-1-1"]),
+    ("a date with month 13", ["--distance", "2004-13-1", "2004-1-1"]),
+    ("a date with day 0", ["--distance", "2004-1-0", "2004-1-1"]),
+    ("a date with slashes", ["--distance", "2004/1/1", "2004-1-1"]),
+    ("a date without a year", ["--distance", "-1-1", "2004-1-1"]),
+    ("a date with a fractional year", ["--distance", "2004.5-1-1", "2004-1-1"]),
+    ("--about without a year", ["--about"]),
+    ("--about with a month 13", ["--about", "13", "2004"]),
+    ("an unknown language", ["--lang", "de", "3", "2004"]),
+    ("--lang without a language", ["3", "2004", "--lang"]),
+    ("an unknown option", ["-x"]),
+    ("a dash and a point is an option", ["3", "-.5"]),
+    ("week numbers with a distance", ["-w", "--distance", "2004-1-1", "2004-1-2"]),
+    ("week numbers with --about", ["-w", "--about", "2004"]),
+]
+
+
+class Pages(unittest.TestCase):
+    def test_exact_pages(self):
+        for name, arguments, variables, expected in PAGES:
+            if expected is None:
+                continue
+            with self.subTest(name):
+                self.assertEqual(run(*arguments, **variables), (0, expected, ""))
+
+    def test_year_rounds_half_to_even_like_the_year_box(self):
+        self.assertEqual(run("3", "2004.5"), run("3", "2004"))
+        self.assertEqual(run("3", " 2004 "), run("3", "2004"))
+        self.assertEqual(run("3", "2.0045e3"), run("3", "2004"))
+
+    def test_year_takes_the_locales_decimal_separator(self):
+        comma = {"LC_ALL": "ru_RU.UTF-8"}
+        self.assertEqual(run("--lang", "en", "3", "2004,5", **comma), run("3", "2004"))
+        self.assertEqual(run("--lang", "en", "3", "2004.5", **comma),
+                         (1, "", "'2004.5' is not a valid floating point value\n"))
+
+    def test_a_year_is_its_months_side_by_side(self):
+        # The twelve pages of -y are the pages of the months, three across under the year.
+        for year in ["2004", "0", "-1", "1752", "5879202"]:
+            for week_numbers in [[], ["-w"]]:
+                with self.subTest(year=year, week_numbers=week_numbers):
+                    status, text, error = run(*week_numbers, "-y", year)
+                    self.assertEqual((status, error), (0, ""))
+                    out = text.split("\n")
+                    self.assertEqual(out[0].strip(), year)
+                    self.assertEqual(out[1], "")
+                    height = 8 + len(week_numbers)
+                    for band in range(4):
+                        top = 2 + band * (height + 1)
+                        pages = []
+                        for across in range(3):
+                            month = band * 3 + across + 1
+                            page = run(*week_numbers, str(month), year)[1].split("\n")[:height]
+                            pages.append(page)
+                        for row in range(height):
+                            got = out[top + row]
+                            for across in range(3):
+                                cell = got[across * 22:across * 22 + 20].rstrip()
+                                if row == 0:
+                                    self.assertEqual(cell.strip(),
+                                                     pages[across][0].strip().rsplit(" ", 1)[0])
+                                else:
+                                    self.assertEqual(cell, pages[across][row])
+
+    def test_no_operands_is_this_months_page(self):
+        today = datetime.date.today()
+        self.assertEqual(run(), run(str(today.month), str(today.year)))
+
+    def test_today_in_reverse_video_on_a_terminal_only(self):
+        today = datetime.date.today()
+        marked = "\x1b[7m%2d\x1b[27m" % today.day
+        self.assertEqual(on_terminal().count(marked), 1)
+        self.assertEqual(on_terminal().count("\x1b"), 2)
+        self.assertEqual(on_terminal("-y", str(today.year)).count(marked), 1)
+        self.assertNotIn("\x1b", on_terminal("--json"))
+        other = 1 if today.month != 1 else 2
+        self.assertNotIn("\x1b", on_terminal(str(other), str(today.year)))
+        self.assertNotIn("\x1b", run()[1])
+
+    def test_json_pages_parse_back(self):
+        status, text, _ = run("--json", "-w", "3", "2004")
+        self.assertEqual(status, 0)
+        page = json.loads(text)
+        self.assertEqual(page["year"], 2004)
+        self.assertEqual(page["month"], 3)
+        self.assertEqual(page["title"], "March 2004")
+        self.assertEqual(page["weekdays"], ["MO", "TU", "WE", "TH", "FR", "SA", "SU"])
+        self.assertEqual([week["days"] for week in page["weeks"]],
+                         [[1, 2, 3, 4, 5, 6, 7], [8, 9, 10, 11, 12, 13, 14],
+                          [15, 16, 17, 18, 19, 20, 21], [22, 23, 24, 25, 26, 27, 28],
+                          [29, 30, 31, None, None, None, None]])
+        self.assertEqual([week["isoWeek"] for week in page["weeks"]], [10, 11, 12, 13, 14])
+        self.assertIsNone(page["today"])
+
+    def test_json_year_parses_back_in_russian(self):
+        status, text, _ = run("--json", "--lang", "ru", "-w", "-y", "0")
+        self.assertEqual(status, 0)
+        year = json.loads(text)
+        self.assertEqual((year["year"], year["title"]), (0, "0"))
+        self.assertEqual([month["title"] for month in year["months"]],
+                         ["Январь", "Февраль", "Март", "Апрель", "Май", "Июнь", "Июль", "Август",
+                          "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"])
+        self.assertEqual(year["months"][0]["weekdays"][0], "ПН")
+        self.assertEqual([week["isoWeek"] for week in year["months"][0]["weeks"]],
+                         [52, 1, 2, 3, 4, 5])
+        self.assertEqual(year["months"][0]["weeks"][0]["days"],
+                         [None, None, None, None, None, 1, 2])
+        self.assertEqual(sum(1 for month in year["months"] for week in month["weeks"]
+                             for day in week["days"] if day is not None), 366)
+        self.assertNotIn("isoWeek", json.loads(run("--json", "3", "2004")[1])["weeks"][0])
+
+
+def on_terminal(*arguments):
+    """The program's output when its standard output is a terminal."""
+    pid, master = pty.fork()
+    if pid == 0:
+        os.execve(CAL, [CAL, *arguments], environment(LANG="C.UTF-8"))
+    chunks = []
+    while True:
+        try:
+            chunk = os.read(master, 4096)
+        except OSError:
+            break
+        if not chunk:
+            break
+        chunks.append(chunk)
+    os.waitpid(pid, 0)
+    os.close(master)
+    return b"".join(chunks).decode("utf-8")
+
+
+class Distances(unittest.TestCase):
+    def test_six_rows_as_the_result_grid_shows_them(self):
+        for name, first, second, values in DISTANCES:
+            for language, labels in [("en", LABELS_EN), ("ru", LABELS_RU)]:
+                with self.subTest(name, language=language):
+                    width = max(len(label) for label in labels) + 1
+                    expected = "".join(label.ljust(width) + value + "\n"
+                                       for label, value in zip(labels, values))
+                    self.assertEqual(run("--lang", language, "--distance", first, second),
+                                     (0, expected, ""))
+
+    def test_json_distances_parse_back_as_numbers(self):
+        for name, first, second, values in DISTANCES:
+            with self.subTest(name):
+                status, text, _ = run("--json", "--distance", first, second)
+                self.assertEqual(status, 0)
+                distance = json.loads(text)
+                self.assertEqual([distance[row] for row in ROW_NAMES],
+                                 [float(value) if "." in value else int(value)
+                                  for value in values])
+                self.assertEqual([distance["texts"][row] for row in ROW_NAMES], values)
+                self.assertEqual([distance["labels"][row] for row in ROW_NAMES], LABELS_EN)
+                y, m, d = (int(part) for part in first.rsplit("-", 2)[0:1] +
+                           first.rsplit("-", 2)[1:])
+                self.assertEqual(distance["from"], {"year": y, "month": m, "day": d})
+
+    def test_the_locales_decimal_comma_and_language(self):
+        status, text, _ = run("--distance", "2004-1-1", "2004-1-2", LC_ALL="ru_RU.UTF-8")
+        self.assertEqual(status, 0)
+        self.assertEqual(text.split("\n")[1], "В неделях:  0,142857142857")
+        distance = json.loads(run("--json", "--distance", "2004-1-1", "2004-1-2",
+                                  LC_ALL="ru_RU.UTF-8")[1])
+        self.assertEqual(distance["weeks"], 0.142857142857)
+        self.assertEqual(distance["texts"]["weeks"], "0,142857142857")
+        self.assertEqual(distance["labels"]["weeks"], "В неделях:")
+
+
+class About(unittest.TestCase):
+    def test_what_about_year_shows(self):
+        for name, arguments, language, cells, heading, years, cycle in ABOUT:
+            captions = CAPTIONS_RU if language == "ru" else CAPTIONS_EN
+            names = ERAS_RU if language == "ru" else ERAS_EN
+            with self.subTest(name):
+                width = max(len(caption) for caption in captions) + 1
+                number = max(len(str(year)) for year in years)
+                expected = "".join(caption.ljust(width) + cell + "\n"
+                                   for caption, cell in zip(captions, cells))
+                expected += heading + "\n"
+                expected += "".join(str(year).rjust(number) + names[at] + "\n"
+                                    for at, year in enumerate(years[:3]))
+                expected += (" " * number + cycle).rstrip() + "\n"
+                expected += str(years[3]).rjust(number) + names[3] + "\n"
+                self.assertEqual(run("--lang", language, "--about", *arguments),
+                                 (0, expected, ""))
+
+                status, text, _ = run("--lang", language, "--json", "--about", *arguments)
+                self.assertEqual(status, 0)
+                about = json.loads(text)
+                self.assertEqual(about["captions"], captions)
+                self.assertEqual(about["year"], int(cells[0]))
+                self.assertEqual(about["days"], int(cells[1]))
+                self.assertEqual([about["animal"], about["color"], about["element"]], cells[2:])
+                self.assertEqual(about["heading"], heading)
+                self.assertEqual([about["eras"][era]["year"] for era in
+                                  ["oldChristian", "jewish", "chinese", "buddhist"]], years)
+                self.assertEqual([about["eras"][era]["name"] for era in
+                                  ["oldChristian", "jewish", "chinese", "buddhist"]], names)
+                self.assertEqual(about["cycle"], cycle)
+
+    def test_without_a_month_the_page_shown_is_this_months(self):
+        month = datetime.date.today().month
+        self.assertEqual(run("--about", "2004"), run("--about", str(month), "2004"))
+
+
+class FailuresAndUsage(unittest.TestCase):
+    def test_failures_print_the_error_box_text_and_nothing_else(self):
+        for name, arguments, message in FAILURES:
+            for json_flag in [[], ["--json"]]:
+                with self.subTest(name, json=bool(json_flag)):
+                    self.assertEqual(run(*json_flag, *arguments), (1, "", message + "\n"))
+
+    def test_usage_errors_print_the_usage_line(self):
+        for name, arguments in USAGE_ERRORS:
+            with self.subTest(name):
+                self.assertEqual(run(*arguments), (2, "", USAGE))
+
+    def test_help_and_version(self):
+        status, text, error = run("--help")
+        self.assertEqual((status, error), (0, ""))
+        self.assertTrue(text.startswith(USAGE))
+        self.assertEqual(run("--version"), (0, "dayvane-cal 4.0\n", ""))
+        self.assertEqual(run("--help", "13", "x")[0], 0)
+
+
+class Language(unittest.TestCase):
+    def test_the_locale_variables_choose_the_language(self):
+        cases = [
+            ("LANG Russian", {"LANG": "ru_RU.UTF-8"}, "Март 2004"),
+            ("LANG English", {"LANG": "en_GB.UTF-8"}, "March 2004"),
+            ("nothing set", {}, "March 2004"),
+            ("LC_ALL wins over LANG", {"LC_ALL": "C.UTF-8", "LANG": "ru_RU.UTF-8"}, "March 2004"),
+            ("LC_MESSAGES wins over LANG", {"LC_MESSAGES": "ru_RU.UTF-8", "LANG": "C"},
+             "Март 2004"),
+            ("an empty LC_ALL is not set", {"LC_ALL": "", "LANG": "ru"}, "Март 2004"),
+            ("LC_ALL wins over LC_MESSAGES", {"LC_ALL": "ru_UA.UTF-8", "LC_MESSAGES": "C"},
+             "Март 2004"),
+        ]
+        for name, variables, title in cases:
+            with self.subTest(name):
+                env = environment(**variables)
+                done = subprocess.run([CAL, "3", "2004"], capture_output=True, env=env)
+                self.assertEqual(done.stdout.decode("utf-8").split("\n")[0].strip(), title)
+
+    def test_lang_option_wins_over_the_environment(self):
+        self.assertEqual(run("--lang", "en", "3", "2004", LANG="ru_RU.UTF-8"),
+                         run("3", "2004"))
+        self.assertEqual(run("--lang=ru", "3", "2004"), run("3", "2004", LANG="ru_RU.UTF-8"))
+
+
+if __name__ == "__main__":
+    CAL, LOCALE_DIR = sys.argv[1], sys.argv[2]
+    unittest.main(argv=[sys.argv[0], "-v"])
