@@ -43,14 +43,16 @@ for window in Dayvane "Information about"; do
 done
 
 # The protocol as the program spoke it: which top-level carries which title, and the parent that
-# the information window named.
+# the information window named. libwayland writes an object as "xdg_toplevel@15" up to 1.22 and
+# as "xdg_toplevel#15" from 1.23 on (with the event queue before the arrow); both are read.
 toplevel_of() {
-  sed -n "s/.*-> \(xdg_toplevel@[0-9]*\)\.set_title(\"$1\").*/\1/p" "$workdir/program.log" | head -n 1
+  sed -n "s/.*-> \(xdg_toplevel[@#][0-9]*\)\.set_title(\"$1\").*/\1/p" "$workdir/program.log" |
+    head -n 1
 }
 main=$(toplevel_of Dayvane)
 information=$(toplevel_of "Information about")
 [ -n "$main" ] && [ -n "$information" ] || fail "no titles in the protocol log"
-parent=$(sed -n "s/.*-> $information\.set_parent(\(xdg_toplevel@[0-9]*\)).*/\1/p" \
+parent=$(sed -n "s/.*-> $information\.set_parent(\(xdg_toplevel[@#][0-9]*\)).*/\1/p" \
   "$workdir/program.log" | tail -n 1)
 echo "protocol: main window $main, information window $information with parent ${parent:-none}"
 [ "$parent" = "$main" ] || fail "the information window's parent is not the main window"

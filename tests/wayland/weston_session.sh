@@ -21,8 +21,9 @@ fail() {
     echo "FAIL: $*"
     for log in "$workdir"/*.log; do
       echo "--- $(basename "$log")"
-      # Without the protocol messages, which only the checks read.
-      grep -v '^\[[0-9.]*\] *\(->\|[a-z_0-9]*@\)' "$log" | tail -n 40 || true
+      # Without the protocol messages, which only the checks read (libwayland 1.23 writes the
+      # event queue before them and "#" for "@").
+      grep -v '^\[[0-9.]*\] *\({[^}]*} *\)\?\(->\|[a-z_0-9]*[@#]\)' "$log" | tail -n 40 || true
     done
   } >&2
   exit 1
