@@ -28,8 +28,11 @@ fail() {
 # The first Debian archive among apt's sources (deb822 or one-line form), not its security
 # archive. DAYVANE_DEBIAN_MIRROR chooses another.
 debian_mirror() {
-  local files=(/etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list)
-  local uri
+  local files=() file uri
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list; do
+    [ -f "$file" ] && files+=("$file")
+  done
+  [ ${#files[@]} -gt 0 ] || return 0
   for uri in $(awk '/^URIs:/ { for (i = 2; i <= NF; i++) print $i }
                     /^deb / { for (i = 2; i <= NF; i++) if ($i ~ /:\/\//) { print $i; break } }' \
                  "${files[@]}" 2>/dev/null); do
