@@ -167,7 +167,9 @@ in_chroot 'make package' >"$root/work/make-package.log" 2>&1 || {
 sed -n '/^lintian/,$p' "$root/work/make-package.log"
 
 echo "== make test"
-in_chroot 'make test' 2>&1 | tee "$root/work/make-test.log" | grep -E '^[0-9]+% tests passed|tests failed|Error|error:' || true
+in_chroot 'make test' 2>&1 | tee "$root/work/make-test.log" |
+  grep -E '^[0-9]+% tests passed|The following tests FAILED|\*\*\*(Failed|Timeout|Exception)|^make(\[[0-9]+\])?: \*\*\*' ||
+  true
 summary=$(grep -E '^[0-9]+% tests passed' "$root/work/make-test.log" || true)
 if ! grep -q '^100% tests passed' "$root/work/make-test.log"; then
   tail -60 "$root/work/make-test.log"
