@@ -126,16 +126,19 @@ mkdir -p "$root/work/dayvane"
   xargs -0 -I{} sh -c 'test -e "{}" && printf "%s\0" "{}"' |
   tar --null -T - -cf -) | tar -xf - -C "$root/work/dayvane"
 
+# in_chroot COMMAND [VARIABLE=VALUE ...]: a command in the project's folder, with a clean
+# environment and the variables given.
 in_chroot() {
+  local command=$1
+  shift
   chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
-    TERM=dumb DEBIAN_FRONTEND=noninteractive DISPLAY="$xdisplay" \
-    /bin/bash -c "cd /work/dayvane && $1"
+    TERM=dumb DEBIAN_FRONTEND=noninteractive "$@" /bin/bash -c "cd /work/dayvane && $command"
 }
 packages_installed() { in_chroot "dpkg-query -W -f='\${Status}\n' | grep -c 'install ok installed'"; }
 
 echo "== make run"
 before=$(packages_installed)
-in_chroot 'make run' >"$root/work/make-run.log" 2>&1 &
+in_chroot 'make run' DISPLAY="$xdisplay" >"$root/work/make-run.log" 2>&1 &
 run_pid=$!
 waited=0
 until xwininfo -display "$xdisplay" -root -tree 2>/dev/null | grep -q '"Dayvane"'; do
@@ -158,6 +161,11 @@ for pid in $(ls /proc | grep -E '^[0-9]+$'); do
 done
 wait "$run_pid" 2>/dev/null || true
 echo "make run installed $run_packages packages and kept its window open"
+# The tests start their own servers, as on any machine: the virtual display goes.
+umount "$root/tmp/.X11-unix"
+kill "$xvfb_pid"
+wait "$xvfb_pid" 2>/dev/null || true
+xvfb_pid=
 
 echo "== make package"
 in_chroot 'make package' >"$root/work/make-package.log" 2>&1 || {
