@@ -74,6 +74,12 @@ bool ControlEvents::TakeFocusForPress() {
   return guard_.FailureCount() == failuresBefore;
 }
 
+void ControlEvents::ClickAsPress() {
+  const bool takesFocus = rules_.pressFocus != PressFocus::Untouched;
+  if (takesFocus && !control_.hasFocus() && !TakeFocusForPress()) return;
+  Click();
+}
+
 bool ControlEvents::PassPressOn(QMouseEvent& event) {
   const bool takesFocus =
       rules_.pressFocus == PressFocus::TakeFirstOnAnyPress ||

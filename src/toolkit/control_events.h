@@ -68,6 +68,10 @@ class ControlEvents {
   bool PassKeyOn(QKeyEvent& event);
   // Runs the click handler.
   void Click() { guard_.Run(onClick_); }
+  // A click that may come without a press on the control (a screen reader's Press action): where
+  // a press takes the focus, the click first takes it as a press does, unless the control has it
+  // already, and is abandoned when the control that lost it failed on its exit.
+  void ClickAsPress();
   bool HasClick() const { return static_cast<bool>(onClick_); }
 
   void JoinTabChain();
