@@ -13,7 +13,7 @@ bool IsEnter(const QKeyEvent& event) {
 }  // namespace
 
 ControlEvents::ControlEvents(QWidget& control, EventGuard& guard, ControlRules rules)
-    : control_(control), moveSurface_(&control), guard_(guard), rules_(rules) {
+    : control_(control), guard_(guard), rules_(rules) {
   control_.setProperty(kEventsProperty, QVariant::fromValue(static_cast<void*>(this)));
   InstallControlAccessibleFactory();
 }
@@ -65,7 +65,7 @@ void ControlEvents::SetAccessibleDescription(const std::string& description) {
 
 void ControlEvents::SetOnMouseMove(Handler handler) {
   onMouseMove_ = std::move(handler);
-  moveSurface_->setMouseTracking(static_cast<bool>(onMouseMove_));
+  control_.setMouseTracking(static_cast<bool>(onMouseMove_));
 }
 
 bool ControlEvents::TakeFocusForPress() {
@@ -105,7 +105,10 @@ bool ControlEvents::PassReleaseOn(QMouseEvent& event) {
 }
 
 void ControlEvents::Moved(QMouseEvent& event) {
-  if (!onMouseMove_) return;
+  if (!onMouseMove_) {
+    if (event.buttons() != Qt::NoButton) event.accept();
+    return;
+  }
   event.accept();
   guard_.Run(onMouseMove_);
 }
