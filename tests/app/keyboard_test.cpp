@@ -173,6 +173,9 @@ struct ClickKeyCase {
   Qt::Key key;
   // What the click changed, read after it.
   std::function<bool(TForm1&, TForm2&, TForm5&)> clicked;
+  // The flag clicked first: Russian unless a row says otherwise, so that the English flag's key
+  // has something to change.
+  const char* startFlag = "Image1";
 };
 
 class ClickKeyTest : public KeyboardTest, public ::testing::WithParamInterface<ClickKeyCase> {};
@@ -180,12 +183,13 @@ class ClickKeyTest : public KeyboardTest, public ::testing::WithParamInterface<C
 TEST_P(ClickKeyTest, TheKeyRunsTheClick) {
   const ClickKeyCase& c = GetParam();
   Start();
-  Click(*Main().Image1);  // Russian, so that the English flag has something to change
+  Click(*Main().findChild<QWidget*>(c.startFlag));
   Main().Edit1->SetText("1999");
   auto* control = Main().findChild<QWidget*>(c.control);
   ASSERT_NE(control, nullptr);
   TabInto(*control);
   ASSERT_EQ(QApplication::focusWidget(), control);
+  ASSERT_FALSE(c.clicked(Main(), Information(), Keypad())) << "already so before the key";
   QTest::keyClick(control, c.key);
   EXPECT_TRUE(c.clicked(Main(), Information(), Keypad()));
   EXPECT_TRUE(errors_.messages.empty());
@@ -206,8 +210,8 @@ bool English(TForm1& main, TForm2&, TForm5&) {
 bool InformationShown(TForm1&, TForm2& information, TForm5&) {
   return information.isVisible();
 }
-bool StillRussian(TForm1& main, TForm2&, TForm5&) {
-  return main.State().lang == kRussian;
+bool Russian(TForm1& main, TForm2&, TForm5&) {
+  return main.State().lang == kRussian && main.Button3->Caption() == "Об этом годе";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -220,8 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickKeyCase{"KeypadSpace", "Image4", Qt::Key_Space, KeypadShown},
                       ClickKeyCase{"EnglishFlagEnter", "Image2", Qt::Key_Return, English},
                       ClickKeyCase{"EnglishFlagSpace", "Image2", Qt::Key_Space, English},
-                      ClickKeyCase{"RussianFlagEnter", "Image1", Qt::Key_Return, StillRussian},
-                      ClickKeyCase{"RussianFlagSpace", "Image1", Qt::Key_Space, StillRussian},
+                      ClickKeyCase{"RussianFlagEnter", "Image1", Qt::Key_Return, Russian, "Image2"},
+                      ClickKeyCase{"RussianFlagSpace", "Image1", Qt::Key_Space, Russian, "Image2"},
                       ClickKeyCase{"AboutYearEnter", "Button3", Qt::Key_Return, InformationShown},
                       ClickKeyCase{"AboutAuthorEnter", "Button4", Qt::Key_Enter, InformationShown},
                       ClickKeyCase{"MemorizeButtonEnter", "Button1", Qt::Key_Return, Memorized}),
