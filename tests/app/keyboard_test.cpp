@@ -12,6 +12,7 @@
 #include "app/kalendar.h"
 #include "app/year.h"
 #include "app_fixture.h"
+#include "testing/window_activation.h"
 
 namespace dayvane::testing {
 namespace {
@@ -133,7 +134,8 @@ TEST_F(KeyboardTest, EnterInTheYearBoxTakesTheYearOverOnceAndMovesOn) {
   EXPECT_TRUE(errors_.messages.empty());
 }
 
-// An unreadable year fails on the exit: one failure shows that Enter ran the exit once.
+// An unreadable year fails on the exit: one failure shows that Enter ran the
+// exit once.
 TEST_F(KeyboardTest, EnterInTheYearBoxRunsAFailingExitOnce) {
   Start();
   Main().Edit1->setFocus(Qt::MouseFocusReason);
@@ -173,8 +175,8 @@ struct ClickKeyCase {
   Qt::Key key;
   // What the click changed, read after it.
   std::function<bool(TForm1&, TForm2&, TForm5&)> clicked;
-  // The flag clicked first: Russian unless a row says otherwise, so that the English flag's key
-  // has something to change.
+  // The flag clicked first: Russian unless a row says otherwise, so that the
+  // English flag's key has something to change.
   const char* startFlag = "Image1";
 };
 
@@ -238,6 +240,80 @@ TEST_F(KeyboardTest, TheRussianFlagsKeysSwitchToRussian) {
   EXPECT_EQ(State().lang, kRussian);
 }
 
+// The year box selects its whole text when it takes the focus other than by a
+// mouse press, so that what is typed replaces it.
+TEST_F(KeyboardTest, AYearTypedAtStartUpReplacesTheCurrentOne) {
+  Start();
+  ASSERT_EQ(QApplication::focusWidget(), Main().Edit1);
+  EXPECT_EQ(Main().Edit1->selectedText().toStdString(), "2004");
+  QTest::keyClicks(Main().Edit1, "1999");
+  QTest::keyClick(Main().Edit1, Qt::Key_Return);
+  EXPECT_EQ(Main().Edit1->Text(), "1999");
+  EXPECT_EQ(State().curYear, 1999);
+  EXPECT_TRUE(errors_.messages.empty());
+}
+
+struct FocusCase {
+  const char* name;
+  Qt::FocusReason reason;
+  const char* selected;  // the year box's selected text after it took the focus
+};
+
+class YearBoxFocusTest : public KeyboardTest, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(YearBoxFocusTest, TheWholeTextIsSelectedUnlessAMousePressGaveTheFocus) {
+  const FocusCase& c = GetParam();
+  Start();
+  TabInto(*Main().Button3);
+  Main().Edit1->SetText("1990");
+  ASSERT_FALSE(Main().Edit1->hasSelectedText());
+  Main().Edit1->setFocus(c.reason);
+  ASSERT_EQ(QApplication::focusWidget(), Main().Edit1);
+  EXPECT_EQ(Main().Edit1->selectedText().toStdString(), c.selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, YearBoxFocusTest,
+                         ::testing::Values(FocusCase{"Tab", Qt::TabFocusReason, "1990"},
+                                           FocusCase{"Backtab", Qt::BacktabFocusReason, "1990"},
+                                           FocusCase{"Shortcut", Qt::ShortcutFocusReason, "1990"},
+                                           FocusCase{"Program", Qt::OtherFocusReason, "1990"},
+                                           FocusCase{"MousePress", Qt::MouseFocusReason, ""}),
+                         [](const ::testing::TestParamInfo<FocusCase>& info) {
+                           return info.param.name;
+                         });
+
+TEST_F(KeyboardTest, TabIntoTheYearBoxSelectsItsWholeText) {
+  Start();
+  TabInto(*Main().Image1);
+  Main().Edit1->SetText("1990");
+  QTest::keyClick(Main().Image1, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), Main().Edit1);
+  QTest::keyClicks(Main().Edit1, "1812");
+  EXPECT_EQ(Main().Edit1->Text(), "1812");
+}
+
+TEST_F(KeyboardTest, AMousePressInTheYearBoxPlacesTheCaret) {
+  Start();
+  TabInto(*Main().Button3);
+  Click(*Main().Edit1);
+  ASSERT_EQ(QApplication::focusWidget(), Main().Edit1);
+  EXPECT_FALSE(Main().Edit1->hasSelectedText());
+}
+
+// The focus that comes back with the window finds the box as it was left.
+TEST_F(KeyboardTest, TheYearBoxKeepsItsCaretWhenItsWindowIsActiveAgain) {
+  Start();
+  TypeYear("1990");
+  Main().Edit1->setCursorPosition(2);
+  Information().show();
+  WindowSystemActivates(&Information());
+  ASSERT_NE(QApplication::focusWidget(), Main().Edit1);
+  WindowSystemActivates(&Main());
+  ASSERT_EQ(QApplication::focusWidget(), Main().Edit1);
+  EXPECT_FALSE(Main().Edit1->hasSelectedText());
+  EXPECT_EQ(Main().Edit1->cursorPosition(), 2);
+}
+
 TEST_F(KeyboardTest, EscapeHidesTheInformationWindow) {
   Start();
   Click(*Main().Button3);
@@ -262,7 +338,8 @@ TEST_F(KeyboardTest, EnterAndEscapeInTheKeypadChangeNothing) {
   EXPECT_TRUE(Keypad().isVisible());
 }
 
-// The focus frame is painted over a control that keeps a picture, never into the picture.
+// The focus frame is painted over a control that keeps a picture, never into
+// the picture.
 TEST_F(KeyboardTest, FocusFramesGoOverTheFlagsNotIntoTheirPictures) {
   Start();
   for (Image* image : {Main().Image1, Main().Image2, Main().Image4}) {
