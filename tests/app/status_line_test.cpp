@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFont>
+#include <QPainter>
 #include <QTest>
 
 #include "app_fixture.h"
@@ -120,12 +122,25 @@ class StatusLineTest : public ProgramTest {
     return control.rect().center();
   }
 
-  // The status line as the hint should leave it when drawn on a cleared line; draws on the
-  // window's own status line.
+  // The status line as the hint should leave it when drawn on a cleared line, painted here on
+  // the bare frame: the window text colour, the window's 8-point sans-serif without
+  // antialiasing and with full hinting, the text's top left at (1, 1), nothing behind it.
   QImage ClearedLineWith(const std::string& hint) {
-    Main().ClearStatusLine();
-    Main().Image3->TextOut(1, 1, hint);
-    return StatusPicture().copy();
+    QImage line = Frame();
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    QPainter painter(&line);
+    painter.setFont(font);
+    const Rgb text = WindowTextColor();
+    painter.setPen(QColor(text.red, text.green, text.blue));
+    painter.drawText(QRect(QPoint(1, 1), line.size()),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     QString::fromStdString(hint));
+    painter.end();
+    return line;
   }
 
   void PutMarker() { Main().Image3->SetPixel(kMarkerPoint.x(), kMarkerPoint.y(), kMarker); }
@@ -284,7 +299,11 @@ TEST_F(StatusLineTest, StatusLineControlShowsItsPicture) {
 
 TEST_F(StatusLineTest, DrawingTheSameHintAgainChangesNothing) {
   Start();
-  const QImage once = ClearedLineWith(" INFORMATION ABOUT AUTHOR");
+  Main().ClearStatusLine();
+  Main().Image3->TextOut(1, 1, " INFORMATION ABOUT AUTHOR");
+  const QImage once = StatusPicture().copy();
+  EXPECT_EQ(Differences(once, ClearedLineWith(" INFORMATION ABOUT AUTHOR")),
+            std::vector<std::string>{});
   Main().Image3->TextOut(1, 1, " INFORMATION ABOUT AUTHOR");
   EXPECT_EQ(Differences(StatusPicture(), once), std::vector<std::string>{});
 }
