@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,7 @@ struct FocusCase {
   const char* name;
   Qt::FocusReason reason;
   const char* selected;  // the year box's selected text after it took the focus
+  friend void PrintTo(const FocusCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class YearBoxFocusTest : public KeyboardTest, public ::testing::WithParamInterface<FocusCase> {};
