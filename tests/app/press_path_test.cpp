@@ -14,6 +14,7 @@
 
 #include "app/iabout.h"
 #include "app/kalendar.h"
+#include "app/year.h"
 #include "app_fixture.h"
 
 namespace dayvane::testing {
@@ -30,6 +31,7 @@ struct PressOutcome {
   Lang lang;
   bool informationShown;
   std::string informationHeading;
+  bool keypadShown;
   friend bool operator==(const PressOutcome&, const PressOutcome&) = default;
   friend void PrintTo(const PressOutcome& o, std::ostream* out) {
     *out << "{errors [";
@@ -37,7 +39,8 @@ struct PressOutcome {
     *out << "], box \"" << o.yearBox << "\", year " << o.curYear << ", days " << o.dayNumbers
          << ", memo " << (o.memoYear ? std::to_string(*o.memoYear) : "none") << " \""
          << o.memoYearLine << "\", lang " << static_cast<int>(o.lang) << ", information "
-         << o.informationShown << " \"" << o.informationHeading << "\"}";
+         << o.informationShown << " \"" << o.informationHeading << "\", keypad " << o.keypadShown
+         << "}";
   }
 };
 
@@ -65,113 +68,123 @@ const std::vector<PressRow> kRows{
      "Button1",
      FocusAt::YearBox,
      "1990",
-     {{}, "1990", 1990, 30, 1990, "year: 1990", kEnglish, false, ""}},
+     {{}, "1990", 1990, 30, 1990, "year: 1990", kEnglish, false, "", false}},
     {"MemorizeButtonAbandonedOnAFailedExit",
      "Button1",
      FocusAt::YearBox,
      "abc",
-     {{kNotANumber}, "abc", 2004, 0, std::nullopt, "year: ", kEnglish, false, ""}},
+     {{kNotANumber}, "abc", 2004, 0, std::nullopt, "year: ", kEnglish, false, "", false}},
     {"MemorizeButtonWithTheFocus",
      "Button1",
      FocusAt::Control,
      "1990",
-     {{}, "1990", 2004, 30, 2004, "year: 1990", kEnglish, false, ""}},
+     {{}, "1990", 2004, 30, 2004, "year: 1990", kEnglish, false, "", false}},
     {"MemorizeButtonWithTheFocusAndAnUnreadableYear",
      "Button1",
      FocusAt::Control,
      "abc",
-     {{}, "abc", 2004, 30, 2004, "year: abc", kEnglish, false, ""}},
+     {{}, "abc", 2004, 30, 2004, "year: abc", kEnglish, false, "", false}},
     {"AboutYearTakesTheTypedYear",
      "Button3",
      FocusAt::YearBox,
      "1990",
-     {{}, "1990", 1990, 30, std::nullopt, "year: ", kEnglish, true, "1990 year is:"}},
+     {{}, "1990", 1990, 30, std::nullopt, "year: ", kEnglish, true, "1990 year is:", false}},
     {"AboutYearAbandonedOnAFailedExit",
      "Button3",
      FocusAt::YearBox,
      "abc",
-     {{kNotANumber}, "abc", 2004, 0, std::nullopt, "year: ", kEnglish, false, ""}},
+     {{kNotANumber}, "abc", 2004, 0, std::nullopt, "year: ", kEnglish, false, "", false}},
     {"AboutYearWithTheFocus",
      "Button3",
      FocusAt::Control,
      "1990",
-     {{}, "1990", 2004, 30, std::nullopt, "year: ", kEnglish, true, "1990 year is:"}},
+     {{}, "1990", 2004, 30, std::nullopt, "year: ", kEnglish, true, "1990 year is:", false}},
     {"AboutYearWithTheFocusFailsOnTheYear",
      "Button3",
      FocusAt::Control,
      "abc",
-     {{kNotANumber}, "abc", 2004, 30, std::nullopt, "year: ", kEnglish, true, ""}},
+     {{kNotANumber}, "abc", 2004, 30, std::nullopt, "year: ", kEnglish, true, "", false}},
     {"AboutAuthorTakesTheTypedYear",
      "Button4",
      FocusAt::YearBox,
      "1990",
-     {{}, "1990", 1990, 30, std::nullopt, "year: ", kEnglish, true, "About program:"}},
+     {{}, "1990", 1990, 30, std::nullopt, "year: ", kEnglish, true, "About program:", false}},
     {"AboutAuthorAbandonedOnAFailedExit",
      "Button4",
      FocusAt::YearBox,
      "abc",
-     {{kNotANumber}, "abc", 2004, 0, std::nullopt, "year: ", kEnglish, false, ""}},
+     {{kNotANumber}, "abc", 2004, 0, std::nullopt, "year: ", kEnglish, false, "", false}},
     {"AboutAuthorWithTheFocus",
      "Button4",
      FocusAt::Control,
      "abc",
-     {{}, "abc", 2004, 30, std::nullopt, "year: ", kEnglish, true, "About program:"}},
+     {{}, "abc", 2004, 30, std::nullopt, "year: ", kEnglish, true, "About program:", false}},
     // Panels and flags take no focus from a press: the year box is not left.
     {"MemorizePanelLeavesTheTypedYear",
      "Panel7",
      FocusAt::YearBox,
      "1990",
-     {{}, "1990", 2004, 30, 2004, "year: 1990", kEnglish, false, ""}},
+     {{}, "1990", 2004, 30, 2004, "year: 1990", kEnglish, false, "", false}},
     {"MemorizePanelLeavesAnUnreadableYear",
      "Panel7",
      FocusAt::YearBox,
      "abc",
-     {{}, "abc", 2004, 30, 2004, "year: abc", kEnglish, false, ""}},
+     {{}, "abc", 2004, 30, 2004, "year: abc", kEnglish, false, "", false}},
     {"MemorizePanelWithTheFocus",
      "Panel7",
      FocusAt::Control,
      "1990",
-     {{}, "1990", 2004, 30, 2004, "year: 1990", kEnglish, false, ""}},
+     {{}, "1990", 2004, 30, 2004, "year: 1990", kEnglish, false, "", false}},
     {"TodayOverATypedYear",
      "Panel9",
      FocusAt::YearBox,
      "1990",
-     {{}, "2004", 2004, 30, std::nullopt, "year: ", kEnglish, false, ""}},
+     {{}, "2004", 2004, 30, std::nullopt, "year: ", kEnglish, false, "", false}},
     {"TodayOverAnUnreadableYear",
      "Panel9",
      FocusAt::YearBox,
      "abc",
-     {{}, "2004", 2004, 30, std::nullopt, "year: ", kEnglish, false, ""}},
+     {{}, "2004", 2004, 30, std::nullopt, "year: ", kEnglish, false, "", false}},
     {"TodayWithTheFocus",
      "Panel9",
      FocusAt::Control,
      "abc",
-     {{}, "2004", 2004, 30, std::nullopt, "year: ", kEnglish, false, ""}},
+     {{}, "2004", 2004, 30, std::nullopt, "year: ", kEnglish, false, "", false}},
     {"RussianFlagLeavesTheTypedYear",
      "Image1",
      FocusAt::YearBox,
      "1990",
-     {{}, "1990", 2004, 30, std::nullopt, "год: ", kRussian, false, ""}},
+     {{}, "1990", 2004, 30, std::nullopt, "год: ", kRussian, false, "", false}},
     {"RussianFlagLeavesAnUnreadableYear",
      "Image1",
      FocusAt::YearBox,
      "abc",
-     {{}, "abc", 2004, 30, std::nullopt, "год: ", kRussian, false, ""}},
+     {{}, "abc", 2004, 30, std::nullopt, "год: ", kRussian, false, "", false}},
     {"RussianFlagWithTheFocus",
      "Image1",
      FocusAt::Control,
      "abc",
-     {{}, "abc", 2004, 30, std::nullopt, "год: ", kRussian, false, ""}},
+     {{}, "abc", 2004, 30, std::nullopt, "год: ", kRussian, false, "", false}},
     {"EnglishFlagLeavesAnUnreadableYear",
      "Image2",
      FocusAt::YearBox,
      "abc",
-     {{}, "abc", 2004, 30, std::nullopt, "year: ", kEnglish, false, ""}},
+     {{}, "abc", 2004, 30, std::nullopt, "year: ", kEnglish, false, "", false}},
     {"EnglishFlagWithTheFocus",
      "Image2",
      FocusAt::Control,
      "1990",
-     {{}, "1990", 2004, 30, std::nullopt, "year: ", kEnglish, false, ""}},
+     {{}, "1990", 2004, 30, std::nullopt, "year: ", kEnglish, false, "", false}},
+    {"KeypadButtonLeavesAnUnreadableYear",
+     "Image4",
+     FocusAt::YearBox,
+     "abc",
+     {{}, "abc", 2004, 30, std::nullopt, "year: ", kEnglish, false, "", true}},
+    {"KeypadButtonWithTheFocus",
+     "Image4",
+     FocusAt::Control,
+     "1990",
+     {{}, "1990", 2004, 30, std::nullopt, "year: ", kEnglish, false, "", true}},
 };
 
 struct PressCase {
@@ -249,7 +262,8 @@ class PressPathTest : public ProgramTest {
             Main().Label7->Caption(),
             State().lang,
             Information().isVisible(),
-            Information().Label1->Caption()};
+            Information().Label1->Caption(),
+            Keypad().isVisible()};
   }
 };
 
