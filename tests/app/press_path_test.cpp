@@ -292,8 +292,8 @@ INSTANTIATE_TEST_SUITE_P(Controls, PressParityTest, ::testing::ValuesIn(Cases())
                                   PathName(info.param.path);
                          });
 
-// A grid cell has no Press action of its own: a reader presses a cell as the keyboard does, by
-// moving the focus to it and pressing Enter, which takes the mouse's path.
+// A grid cell has no Press action that could take a path of its own: a cell is pressed from the
+// keyboard (Enter or Space on the focus cell), which takes the mouse's path.
 TEST_F(PressPathTest, GridCellsOfferNoPressOfTheirOwn) {
   Start();
   for (StringGrid* grid : {Main().StringGrid1, Main().StringGrid2, Main().StringGrid3}) {
