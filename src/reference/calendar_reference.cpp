@@ -1,6 +1,6 @@
 #include "reference/calendar_reference.h"
 
-#include <limits>
+#include <cstdint>
 
 #include "engine/checked_int.h"
 #include "engine/failure.h"
@@ -8,27 +8,28 @@
 namespace dayvane::reference {
 namespace {
 
+// The highest year that the leap test answers: 2147483647 - 400.
+constexpr std::int32_t kLastAnsweredYear = 2147483247;
+
+// Divisible by 4, and when divisible by 100 also by 400. A multiple of 100 (4 x 25) is a multiple
+// of 400 (16 x 25) exactly when it is a multiple of 16, and the low bits of a two's-complement
+// number tell divisibility by a power of two for negative years as for positive ones.
 bool IsLeapYearByRule(std::int32_t year, LoopTally& tally) {
   ++tally.leapTests;
-  if (year > std::numeric_limits<std::int32_t>::max() - 400) ThrowIntegerOverflow();
-  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  if (year > kLastAnsweredYear) ThrowIntegerOverflow();
+  const auto bits = static_cast<std::uint32_t>(year);
+  const bool byFour = (bits & 3U) == 0;
+  const bool century = year % 25 == 0 && byFour;
+  return byFour && (!century || (bits & 15U) == 0);
 }
 
+// The knuckle rule: up to July the odd months have 31 days, from August the even ones; February
+// is the exception, and a number that names no month counts 30 days.
 std::int32_t DaysInMonthByTable(std::int32_t month, std::int32_t year, LoopTally& tally) {
-  switch (month) {
-    case 1:
-    case 3:
-    case 5:
-    case 7:
-    case 8:
-    case 10:
-    case 12:
-      return 31;
-    case 2:
-      return IsLeapYearByRule(year, tally) ? 29 : 28;
-    default:
-      return 30;
-  }
+  if (month == 2) return IsLeapYearByRule(year, tally) ? 29 : 28;
+  if (month < 1 || month > 12) return 30;
+  const bool oddMonth = month % 2 == 1;
+  return (month <= 7) == oddMonth ? 31 : 30;
 }
 
 }  // namespace

@@ -13,7 +13,9 @@ Button::Button(QWidget* parent, EventGuard& guard, const Placement& where,
   setFocusPolicy(Qt::TabFocus);
   setAutoDefault(false);
   SetCaption(caption);
-  connect(this, &QPushButton::clicked, this, [this] { events_.Click(); });
+  // A mouse or key press has given the button the focus before it clicks; a screen reader's
+  // Press clicks without one, and takes the focus here as a press would.
+  connect(this, &QPushButton::clicked, this, [this] { events_.ClickAsPress(); });
 }
 
 }  // namespace dayvane

@@ -10,7 +10,7 @@
 namespace dayvane {
 
 // A push button. A left press first takes the focus (so an edit box left behind runs its exit);
-// the click is abandoned when that exit fails.
+// the click is abandoned when that exit fails. A screen reader's Press takes the same path.
 class Button : public Control<QPushButton> {
   // A class of its own for QObject::findChild and qobject_cast, which tell it from any push button.
   Q_OBJECT

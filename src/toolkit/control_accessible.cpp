@@ -23,7 +23,8 @@ class ControlAccessible : public QAccessibleWidget {
     if (actionName == pressAction() && Presses()) {
       // Delivered from the accessibility bus: the control may be gone by now.
       const QPointer<QWidget> control = widget();
-      if (ControlEvents* events = ControlEvents::Of(*control)) events->Click();
+      if (control.isNull()) return;
+      if (ControlEvents* events = ControlEvents::Of(*control)) events->ClickAsPress();
       return;
     }
     QAccessibleWidget::doAction(actionName);

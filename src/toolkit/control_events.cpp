@@ -13,7 +13,7 @@ bool IsEnter(const QKeyEvent& event) {
 }  // namespace
 
 ControlEvents::ControlEvents(QWidget& control, EventGuard& guard, ControlRules rules)
-    : control_(control), moveSurface_(&control), guard_(guard), rules_(rules) {
+    : control_(control), guard_(guard), rules_(rules) {
   control_.setProperty(kEventsProperty, QVariant::fromValue(static_cast<void*>(this)));
   InstallControlAccessibleFactory();
 }
@@ -65,13 +65,19 @@ void ControlEvents::SetAccessibleDescription(const std::string& description) {
 
 void ControlEvents::SetOnMouseMove(Handler handler) {
   onMouseMove_ = std::move(handler);
-  moveSurface_->setMouseTracking(static_cast<bool>(onMouseMove_));
+  control_.setMouseTracking(static_cast<bool>(onMouseMove_));
 }
 
 bool ControlEvents::TakeFocusForPress() {
   const auto failuresBefore = guard_.FailureCount();
   control_.setFocus(Qt::MouseFocusReason);
   return guard_.FailureCount() == failuresBefore;
+}
+
+void ControlEvents::ClickAsPress() {
+  const bool takesFocus = rules_.pressFocus != PressFocus::Untouched;
+  if (takesFocus && !control_.hasFocus() && !TakeFocusForPress()) return;
+  Click();
 }
 
 bool ControlEvents::PassPressOn(QMouseEvent& event) {
@@ -99,7 +105,10 @@ bool ControlEvents::PassReleaseOn(QMouseEvent& event) {
 }
 
 void ControlEvents::Moved(QMouseEvent& event) {
-  if (!onMouseMove_) return;
+  if (!onMouseMove_) {
+    if (event.buttons() != Qt::NoButton) event.accept();
+    return;
+  }
   event.accept();
   guard_.Run(onMouseMove_);
 }

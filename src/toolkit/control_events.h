@@ -41,10 +41,11 @@ struct ControlRules {
 // place. Each control owns one and hands it its mouse events; the event guard runs every
 // handler.
 //
-// A move reaches a control only when a handler listens: then the control tracks the mouse
-// (on the surface that receives its moves: a grid's cells), takes the move and runs the
-// handler. Without a handler the control does not track the mouse, so Qt drops a move over it
-// without passing it on to the control beneath, the window included.
+// A move reaches a control only when a handler listens: then the control tracks the mouse, takes
+// the move and runs the handler. Without a handler the control does not track the mouse, so Qt
+// drops a move over it without passing it on to the control beneath, the window included; a move
+// with a button held, which Qt brings to the control that took the press, stops at that control,
+// as the control has captured the mouse.
 class ControlEvents {
  public:
   ControlEvents(QWidget& control, EventGuard& guard, ControlRules rules);
@@ -53,8 +54,6 @@ class ControlEvents {
 
   void SetOnClick(Handler handler) { onClick_ = std::move(handler); }
   void SetOnMouseMove(Handler handler);
-  // The widget that receives the control's mouse moves, when it is not the control itself.
-  void SetMoveSurface(QWidget& surface) { moveSurface_ = &surface; }
 
   // A press: false when the Qt control must not see it, because it was abandoned or because the
   // click is told here.
@@ -68,6 +67,10 @@ class ControlEvents {
   bool PassKeyOn(QKeyEvent& event);
   // Runs the click handler.
   void Click() { guard_.Run(onClick_); }
+  // A click that may come without a press on the control (a screen reader's Press action): where
+  // a press takes the focus, the click first takes it as a press does, unless the control has it
+  // already, and is abandoned when the control that lost it failed on its exit.
+  void ClickAsPress();
   bool HasClick() const { return static_cast<bool>(onClick_); }
 
   void JoinTabChain();
@@ -86,7 +89,6 @@ class ControlEvents {
   bool TakeFocusForPress();
 
   QWidget& control_;
-  QWidget* moveSurface_;
   EventGuard& guard_;
   ControlRules rules_;
   bool leftPressed_ = false;

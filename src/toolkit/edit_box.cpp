@@ -31,10 +31,24 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
   Control::keyPressEvent(event);
 }
 
+namespace {
+// The focus moves with the window or a popup, not from one control to another.
+bool WithWindow(const QFocusEvent& event) {
+  return event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason;
+}
+}  // namespace
+
+void EditBox::focusInEvent(QFocusEvent* event) {
+  Control::focusInEvent(event);
+  const bool comesBack = WithWindow(*event) && leftWithWindow_;
+  leftWithWindow_ = false;
+  if (event->reason() != Qt::MouseFocusReason && !comesBack) selectAll();
+}
+
 void EditBox::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
-    return;
+  leftWithWindow_ = WithWindow(*event);
+  if (leftWithWindow_) return;
   const QWidget* next = QApplication::focusWidget();
   if (next == nullptr || next->window() != window()) return;
   Guard().Run(onExit_);

@@ -11,6 +11,8 @@ namespace dayvane {
 
 // A single-line edit box of any length whose exit runs when the focus moves to another control
 // of the same window, by mouse or keyboard; not when another window or program becomes active.
+// The box selects its whole text when it takes the focus other than by a mouse press (Tab, the
+// window's first focus), but not when the focus only comes back with its window.
 class EditBox : public Control<QLineEdit> {
  public:
   EditBox(QWidget* parent, EventGuard& guard, const Placement& where, const std::string& text);
@@ -23,12 +25,15 @@ class EditBox : public Control<QLineEdit> {
   void SetEnterMovesFocus() { enterMovesFocus_ = true; }
 
  protected:
+  void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   Handler onExit_;
   bool enterMovesFocus_ = false;
+  // The focus left with the window (another window or program became active, or a popup opened).
+  bool leftWithWindow_ = false;
 };
 
 }  // namespace dayvane

@@ -64,8 +64,10 @@ const std::vector<ReadCase> kReadTable{
     {"StringGrid1", QAccessible::Table, "SELECT DAY", "", "ВЫБЕРИТЕ ДЕНЬ", "", false},
     {"StringGrid3", QAccessible::Table, "DIFFERENCE IN DATES", "", "РАССТОЯНИЕ МЕЖДУ ДАТАМИ", "",
      false},
-    {"Button3", QAccessible::Button, "About Year", "INFORMATION ABOUT YEAR", "", "", true},
-    {"Button4", QAccessible::Button, "About Author", "INFORMATION ABOUT AUTHOR", "", "", true},
+    {"Button3", QAccessible::Button, "About Year", "INFORMATION ABOUT YEAR", "Об этом годе",
+     "ИНФОРМАЦИЯ ОБ ЭТОМ ГОДЕ", true},
+    {"Button4", QAccessible::Button, "About Author", "INFORMATION ABOUT AUTHOR", "Об авторе",
+     "ОБ АВТОРЕ ПРОГРАММЫ", true},
     {"Label6", QAccessible::StaticText, "", "CURRENT DATE AND TIME", "", "ТЕКУЩАЯ ДАТА И ВРЕМЯ",
      false},
     {"Image3", QAccessible::StatusBar, "... ... ...", "", "", "", false},
@@ -101,20 +103,10 @@ TEST_F(AccessibilityTest, ControlsReadInRussianAfterTheFlagClick) {
   Click(*Main().Image1);
   for (const ReadCase& c : kReadTable) {
     QAccessibleInterface& control = Read(c.control);
-    const std::string control_name = c.control;
-    if (control_name == "Button3" || control_name == "Button4") {
-      EXPECT_EQ(Name(control),
-                control_name == "Button3" ? Main().Button3->Caption() : Main().Button4->Caption());
-    } else if (control_name != "Label6") {
+    if (std::string(c.control) != "Label6") {
       EXPECT_EQ(Name(control), c.russian) << c.control;
     }
-    if (control_name == "Button3") {
-      EXPECT_EQ(Description(control), "ИНФОРМАЦИЯ ОБ ЭТОМ ГОДЕ");
-    } else if (control_name == "Button4") {
-      EXPECT_EQ(Description(control), "ОБ АВТОРЕ ПРОГРАММЫ");
-    } else {
-      EXPECT_EQ(Description(control), c.russianDescription) << c.control;
-    }
+    EXPECT_EQ(Description(control), c.russianDescription) << c.control;
   }
 }
 

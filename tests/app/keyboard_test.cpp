@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "app/kalendar.h"
 #include "app/year.h"
 #include "app_fixture.h"
+#include "testing/window_activation.h"
 
 namespace dayvane::testing {
 namespace {
@@ -133,7 +135,8 @@ TEST_F(KeyboardTest, EnterInTheYearBoxTakesTheYearOverOnceAndMovesOn) {
   EXPECT_TRUE(errors_.messages.empty());
 }
 
-// An unreadable year fails on the exit: one failure shows that Enter ran the exit once.
+// An unreadable year fails on the exit: one failure shows that Enter ran the
+// exit once.
 TEST_F(KeyboardTest, EnterInTheYearBoxRunsAFailingExitOnce) {
   Start();
   Main().Edit1->setFocus(Qt::MouseFocusReason);
@@ -173,6 +176,9 @@ struct ClickKeyCase {
   Qt::Key key;
   // What the click changed, read after it.
   std::function<bool(TForm1&, TForm2&, TForm5&)> clicked;
+  // The flag clicked first: Russian unless a row says otherwise, so that the
+  // English flag's key has something to change.
+  const char* startFlag = "Image1";
 };
 
 class ClickKeyTest : public KeyboardTest, public ::testing::WithParamInterface<ClickKeyCase> {};
@@ -180,12 +186,13 @@ class ClickKeyTest : public KeyboardTest, public ::testing::WithParamInterface<C
 TEST_P(ClickKeyTest, TheKeyRunsTheClick) {
   const ClickKeyCase& c = GetParam();
   Start();
-  Click(*Main().Image1);  // Russian, so that the English flag has something to change
+  Click(*Main().findChild<QWidget*>(c.startFlag));
   Main().Edit1->SetText("1999");
   auto* control = Main().findChild<QWidget*>(c.control);
   ASSERT_NE(control, nullptr);
   TabInto(*control);
   ASSERT_EQ(QApplication::focusWidget(), control);
+  ASSERT_FALSE(c.clicked(Main(), Information(), Keypad())) << "already so before the key";
   QTest::keyClick(control, c.key);
   EXPECT_TRUE(c.clicked(Main(), Information(), Keypad()));
   EXPECT_TRUE(errors_.messages.empty());
@@ -206,8 +213,8 @@ bool English(TForm1& main, TForm2&, TForm5&) {
 bool InformationShown(TForm1&, TForm2& information, TForm5&) {
   return information.isVisible();
 }
-bool StillRussian(TForm1& main, TForm2&, TForm5&) {
-  return main.State().lang == kRussian;
+bool Russian(TForm1& main, TForm2&, TForm5&) {
+  return main.State().lang == kRussian && main.Button3->Caption() == "Об этом годе";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -220,8 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickKeyCase{"KeypadSpace", "Image4", Qt::Key_Space, KeypadShown},
                       ClickKeyCase{"EnglishFlagEnter", "Image2", Qt::Key_Return, English},
                       ClickKeyCase{"EnglishFlagSpace", "Image2", Qt::Key_Space, English},
-                      ClickKeyCase{"RussianFlagEnter", "Image1", Qt::Key_Return, StillRussian},
-                      ClickKeyCase{"RussianFlagSpace", "Image1", Qt::Key_Space, StillRussian},
+                      ClickKeyCase{"RussianFlagEnter", "Image1", Qt::Key_Return, Russian, "Image2"},
+                      ClickKeyCase{"RussianFlagSpace", "Image1", Qt::Key_Space, Russian, "Image2"},
                       ClickKeyCase{"AboutYearEnter", "Button3", Qt::Key_Return, InformationShown},
                       ClickKeyCase{"AboutAuthorEnter", "Button4", Qt::Key_Enter, InformationShown},
                       ClickKeyCase{"MemorizeButtonEnter", "Button1", Qt::Key_Return, Memorized}),
@@ -232,6 +239,81 @@ TEST_F(KeyboardTest, TheRussianFlagsKeysSwitchToRussian) {
   TabInto(*Main().Image1);
   QTest::keyClick(Main().Image1, Qt::Key_Space);
   EXPECT_EQ(State().lang, kRussian);
+}
+
+// The year box selects its whole text when it takes the focus other than by a
+// mouse press, so that what is typed replaces it.
+TEST_F(KeyboardTest, AYearTypedAtStartUpReplacesTheCurrentOne) {
+  Start();
+  ASSERT_EQ(QApplication::focusWidget(), Main().Edit1);
+  EXPECT_EQ(Main().Edit1->selectedText().toStdString(), "2004");
+  QTest::keyClicks(Main().Edit1, "1999");
+  QTest::keyClick(Main().Edit1, Qt::Key_Return);
+  EXPECT_EQ(Main().Edit1->Text(), "1999");
+  EXPECT_EQ(State().curYear, 1999);
+  EXPECT_TRUE(errors_.messages.empty());
+}
+
+struct FocusCase {
+  const char* name;
+  Qt::FocusReason reason;
+  const char* selected;  // the year box's selected text after it took the focus
+  friend void PrintTo(const FocusCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class YearBoxFocusTest : public KeyboardTest, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(YearBoxFocusTest, TheWholeTextIsSelectedUnlessAMousePressGaveTheFocus) {
+  const FocusCase& c = GetParam();
+  Start();
+  TabInto(*Main().Button3);
+  Main().Edit1->SetText("1990");
+  ASSERT_FALSE(Main().Edit1->hasSelectedText());
+  Main().Edit1->setFocus(c.reason);
+  ASSERT_EQ(QApplication::focusWidget(), Main().Edit1);
+  EXPECT_EQ(Main().Edit1->selectedText().toStdString(), c.selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, YearBoxFocusTest,
+                         ::testing::Values(FocusCase{"Tab", Qt::TabFocusReason, "1990"},
+                                           FocusCase{"Backtab", Qt::BacktabFocusReason, "1990"},
+                                           FocusCase{"Shortcut", Qt::ShortcutFocusReason, "1990"},
+                                           FocusCase{"Program", Qt::OtherFocusReason, "1990"},
+                                           FocusCase{"MousePress", Qt::MouseFocusReason, ""}),
+                         [](const ::testing::TestParamInfo<FocusCase>& info) {
+                           return info.param.name;
+                         });
+
+TEST_F(KeyboardTest, TabIntoTheYearBoxSelectsItsWholeText) {
+  Start();
+  TabInto(*Main().Image1);
+  Main().Edit1->SetText("1990");
+  QTest::keyClick(Main().Image1, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), Main().Edit1);
+  QTest::keyClicks(Main().Edit1, "1812");
+  EXPECT_EQ(Main().Edit1->Text(), "1812");
+}
+
+TEST_F(KeyboardTest, AMousePressInTheYearBoxPlacesTheCaret) {
+  Start();
+  TabInto(*Main().Button3);
+  Click(*Main().Edit1);
+  ASSERT_EQ(QApplication::focusWidget(), Main().Edit1);
+  EXPECT_FALSE(Main().Edit1->hasSelectedText());
+}
+
+// The focus that comes back with the window finds the box as it was left.
+TEST_F(KeyboardTest, TheYearBoxKeepsItsCaretWhenItsWindowIsActiveAgain) {
+  Start();
+  TypeYear("1990");
+  Main().Edit1->setCursorPosition(2);
+  Information().show();
+  WindowSystemActivates(&Information());
+  ASSERT_NE(QApplication::focusWidget(), Main().Edit1);
+  WindowSystemActivates(&Main());
+  ASSERT_EQ(QApplication::focusWidget(), Main().Edit1);
+  EXPECT_FALSE(Main().Edit1->hasSelectedText());
+  EXPECT_EQ(Main().Edit1->cursorPosition(), 2);
 }
 
 TEST_F(KeyboardTest, EscapeHidesTheInformationWindow) {
@@ -258,7 +340,8 @@ TEST_F(KeyboardTest, EnterAndEscapeInTheKeypadChangeNothing) {
   EXPECT_TRUE(Keypad().isVisible());
 }
 
-// The focus frame is painted over a control that keeps a picture, never into the picture.
+// The focus frame is painted over a control that keeps a picture, never into
+// the picture.
 TEST_F(KeyboardTest, FocusFramesGoOverTheFlagsNotIntoTheirPictures) {
   Start();
   for (Image* image : {Main().Image1, Main().Image2, Main().Image4}) {

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFont>
+#include <QPainter>
 #include <QTest>
 
 #include "app_fixture.h"
@@ -120,12 +122,25 @@ class StatusLineTest : public ProgramTest {
     return control.rect().center();
   }
 
-  // The status line as the hint should leave it when drawn on a cleared line; draws on the
-  // window's own status line.
+  // The status line as the hint should leave it when drawn on a cleared line, painted here on
+  // the bare frame: the window text colour, the window's 8-point sans-serif without
+  // antialiasing and with full hinting, the text's top left at (1, 1), nothing behind it.
   QImage ClearedLineWith(const std::string& hint) {
-    Main().ClearStatusLine();
-    Main().Image3->TextOut(1, 1, hint);
-    return StatusPicture().copy();
+    QImage line = Frame();
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    QPainter painter(&line);
+    painter.setFont(font);
+    const Rgb text = WindowTextColor();
+    painter.setPen(QColor(text.red, text.green, text.blue));
+    painter.drawText(QRect(QPoint(1, 1), line.size()),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     QString::fromStdString(hint));
+    painter.end();
+    return line;
   }
 
   void PutMarker() { Main().Image3->SetPixel(kMarkerPoint.x(), kMarkerPoint.y(), kMarker); }
@@ -284,7 +299,11 @@ TEST_F(StatusLineTest, StatusLineControlShowsItsPicture) {
 
 TEST_F(StatusLineTest, DrawingTheSameHintAgainChangesNothing) {
   Start();
-  const QImage once = ClearedLineWith(" INFORMATION ABOUT AUTHOR");
+  Main().ClearStatusLine();
+  Main().Image3->TextOut(1, 1, " INFORMATION ABOUT AUTHOR");
+  const QImage once = StatusPicture().copy();
+  EXPECT_EQ(Differences(once, ClearedLineWith(" INFORMATION ABOUT AUTHOR")),
+            std::vector<std::string>{});
   Main().Image3->TextOut(1, 1, " INFORMATION ABOUT AUTHOR");
   EXPECT_EQ(Differences(StatusPicture(), once), std::vector<std::string>{});
 }
@@ -408,6 +427,8 @@ struct SilentCase {
   const char* name;
   const char* control;
   QPoint at;  // (-1, -1): the middle of the control
+  // The move comes with the left button held since a press at `at`, and goes one pixel on.
+  bool held = false;
   friend void PrintTo(const SilentCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -420,9 +441,16 @@ TEST_P(SilentTest, MoveOverAControlWithoutHintLeavesTheLine) {
   ASSERT_EQ(State().statusHintId, 5);
   PutMarker();
   const QImage before = StatusPicture().copy();
-  const MoveRecorder moves;
   QWidget& control = Control(c.control);
-  MoveTo(control, c.at == QPoint(-1, -1) ? UncoveredPoint(control) : c.at);
+  const QPoint at = c.at == QPoint(-1, -1) ? UncoveredPoint(control) : c.at;
+  if (c.held) {
+    MoveTo(control, at);
+    QTest::mousePress(&control, Qt::LeftButton, Qt::NoModifier, at);
+  }
+  const MoveRecorder moves;
+  const QPoint to = c.held ? at + QPoint(1, 0) : at;
+  MoveTo(control, to);
+  if (c.held) QTest::mouseRelease(&control, Qt::LeftButton, Qt::NoModifier, to);
   ASSERT_NE(std::find(moves.receivers.begin(), moves.receivers.end(), &control),
             moves.receivers.end())
       << "the pointer never reached " << c.control;
@@ -430,25 +458,37 @@ TEST_P(SilentTest, MoveOverAControlWithoutHintLeavesTheLine) {
   EXPECT_EQ(Differences(StatusPicture(), before), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Controls, SilentTest,
-                         ::testing::Values(SilentCase{"YearLabel", "Label1", {-1, -1}},
-                                           SilentCase{"MonthLabel", "Label2", {-1, -1}},
-                                           SilentCase{"YearPanel", "Panel1", {60, 14}},
-                                           SilentCase{"ResultHeading", "Label10", {-1, -1}},
-                                           SilentCase{"ResultHeadingPanel", "Panel2", {150, 12}},
-                                           SilentCase{"SelectedYear", "Label3", {-1, -1}},
-                                           SilentCase{"SelectedMonth", "Label5", {-1, -1}},
-                                           SilentCase{"SelectedDay", "Label4", {-1, -1}},
-                                           SilentCase{"SelectedDatePanel", "Panel3", {75, 40}},
-                                           SilentCase{"MemorizedYear", "Label7", {-1, -1}},
-                                           SilentCase{"MemorizedMonth", "Label8", {-1, -1}},
-                                           SilentCase{"MemorizedDay", "Label9", {-1, -1}},
-                                           SilentCase{"MemorizedDatePanel", "Panel4", {75, 40}},
-                                           SilentCase{"DayGridFrame", "StringGrid1", {1, 90}},
-                                           SilentCase{"ResultGridFrame", "StringGrid3", {90, 0}}),
-                         [](const ::testing::TestParamInfo<SilentCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Controls, SilentTest,
+    ::testing::Values(SilentCase{"YearLabel", "Label1", {-1, -1}},
+                      SilentCase{"MonthLabel", "Label2", {-1, -1}},
+                      SilentCase{"YearPanel", "Panel1", {60, 14}},
+                      SilentCase{"ResultHeading", "Label10", {-1, -1}},
+                      SilentCase{"ResultHeadingPanel", "Panel2", {150, 12}},
+                      SilentCase{"SelectedYear", "Label3", {-1, -1}},
+                      SilentCase{"SelectedMonth", "Label5", {-1, -1}},
+                      SilentCase{"SelectedDay", "Label4", {-1, -1}},
+                      SilentCase{"SelectedDatePanel", "Panel3", {75, 40}},
+                      SilentCase{"MemorizedYear", "Label7", {-1, -1}},
+                      SilentCase{"MemorizedMonth", "Label8", {-1, -1}},
+                      SilentCase{"MemorizedDay", "Label9", {-1, -1}},
+                      SilentCase{"MemorizedDatePanel", "Panel4", {75, 40}},
+                      SilentCase{"DayGridFrame", "StringGrid1", {1, 90}},
+                      SilentCase{"ResultGridFrame", "StringGrid3", {90, 0}},
+                      SilentCase{"YearLabelHeld", "Label1", {-1, -1}, true},
+                      SilentCase{"MonthLabelHeld", "Label2", {-1, -1}, true},
+                      SilentCase{"YearPanelHeld", "Panel1", {60, 14}, true},
+                      SilentCase{"ResultHeadingHeld", "Label10", {-1, -1}, true},
+                      SilentCase{"ResultHeadingPanelHeld", "Panel2", {150, 12}, true},
+                      SilentCase{"SelectedYearHeld", "Label3", {-1, -1}, true},
+                      SilentCase{"SelectedMonthHeld", "Label5", {-1, -1}, true},
+                      SilentCase{"SelectedDayHeld", "Label4", {-1, -1}, true},
+                      SilentCase{"SelectedDatePanelHeld", "Panel3", {75, 40}, true},
+                      SilentCase{"MemorizedYearHeld", "Label7", {-1, -1}, true},
+                      SilentCase{"MemorizedMonthHeld", "Label8", {-1, -1}, true},
+                      SilentCase{"MemorizedDayHeld", "Label9", {-1, -1}, true},
+                      SilentCase{"MemorizedDatePanelHeld", "Panel4", {75, 40}, true}),
+    [](const ::testing::TestParamInfo<SilentCase>& info) { return info.param.name; });
 
 TEST_F(StatusLineTest, FlagClickLeavesTheBareFrameAndSwitchesEveryCaption) {
   Start();
