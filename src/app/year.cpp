@@ -4,6 +4,7 @@
 
 #include "app/kalendar.h"
 #include "engine/keypad_rule.h"
+#include "toolkit/color.h"
 #include "toolkit/window_font.h"
 
 namespace dayvane {
@@ -15,9 +16,12 @@ FormLayout KeypadWindowLayout() {
   return {"Form5", "Year", 547, 190, ClientWidth(190), ClientHeight(325)};
 }
 
+// The black text keeps the light face it was chosen for, whatever the desktop's colours.
 void SetBlackText(Button& key) {
   QPalette colours = key.palette();
   colours.setColor(QPalette::ButtonText, Qt::black);
+  colours.setColor(QPalette::Button,
+                   QColor(kLightButtonFace.red, kLightButtonFace.green, kLightButtonFace.blue));
   key.setPalette(colours);
 }
 }  // namespace

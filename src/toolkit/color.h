@@ -11,4 +11,10 @@ struct Rgb {
   friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
+// The light system colours the windows were drawn for. Where a text or a fill has a fixed
+// colour, the other colour of that pair takes its value from here, so that the pair reads the
+// same on a dark desktop as on a light one.
+inline constexpr Rgb kLightWindowText{0, 0, 0};
+inline constexpr Rgb kLightButtonFace{240, 240, 240};
+
 }  // namespace dayvane

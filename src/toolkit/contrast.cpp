@@ -1,0 +1,33 @@
+#include "toolkit/contrast.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dayvane {
+
+namespace {
+// WCAG 2's relative luminance of an sRGB colour.
+double Luminance(const QColor& colour) {
+  const auto linear = [](double channel) {
+    return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+         0.0722 * linear(colour.blueF());
+}
+}  // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const double lighter = std::max(Luminance(a), Luminance(b));
+  const double darker = std::min(Luminance(a), Luminance(b));
+  return (lighter + 0.05) / (darker + 0.05);
+}
+
+QColor ReadableFill(QColor fill, const QColor& text, double ratio) {
+  const bool darken = Luminance(text) > Luminance(fill);
+  // Each step moves the fill's value by 4 %; black or white, where the steps end, reads best.
+  for (int step = 0; step < 100 && ContrastRatio(fill, text) < ratio; ++step)
+    fill = darken ? fill.darker(104) : fill.lighter(104);
+  return fill;
+}
+
+}  // namespace dayvane
