@@ -35,6 +35,8 @@ void TForm1::CreateControls() {
   Edit1 = new EditBox(Panel1, guard, {"Edit1", 116, 4, 45, 21}, "Edit1");
   Label1 = new Label(Panel1, guard, {"Label1", 86, 6, 25, 13}, "Year:");
   StringGrid2 = new StringGrid(this, guard, {"StringGrid2", 7, 54, 186, 56}, kMonthPickerLayout);
+  // The widest abbreviations ("Июл") leave no room for the style's margin on both sides.
+  StringGrid2->CentreTexts();
   Label2 = new Label(Panel1, guard, {"Label2", 8, 6, 29, 13}, ".......");
   Label2->SetBold();
   Button1 = new Button(this, guard, {"Button1", 92, 379, 18, 46}, ">");

@@ -4,14 +4,29 @@
 
 #include <QPainter>
 
+#include "toolkit/color.h"
 #include "toolkit/focus_frame.h"
+#include "toolkit/picture_text.h"
 #include "toolkit/window_font.h"
 
 namespace dayvane {
 
 namespace {
-int DevicePixels(int logical, qreal scale) {
-  return static_cast<int>(std::floor(logical * scale));
+int RoundHalfUp(qreal value) {
+  return static_cast<int>(std::floor(value + 0.5));
+}
+
+// The device pixels that a control of `logical` pixels from `origin` covers in its window:
+// those whose middle lies inside it, as Qt fills a rectangle at a fractional scale.
+int DeviceSpan(qreal origin, int logical, qreal scale) {
+  return RoundHalfUp((origin + logical) * scale) - RoundHalfUp(origin * scale);
+}
+
+// Logical edges are counted from the nearer side of the picture, so that its first and last
+// pixels (a frame) are equally wide at any scale.
+int DeviceEdge(int edge, int logical, int device, qreal scale) {
+  if (2 * edge <= logical) return RoundHalfUp(edge * scale);
+  return device - RoundHalfUp((logical - edge) * scale);
 }
 }  // namespace
 
@@ -21,18 +36,27 @@ Image::Image(QWidget* parent, EventGuard& guard, const Placement& where)
       height_(where.height) {
   Place(*this, where);
   setFocusPolicy(Qt::NoFocus);
-  // The picture holds the screen's own pixels, so that text is drawn at the screen's
-  // resolution instead of being stretched from a picture of the logical size.
+  // The picture holds the device pixels that the control covers in its window, so that text is
+  // drawn at the screen's resolution and the picture is shown without being stretched.
   scale_ = devicePixelRatioF();
-  picture_ =
-      QImage(DevicePixels(width_, scale_), DevicePixels(height_, scale_), QImage::Format_RGB32);
+  const QPoint origin = mapTo(window(), QPoint());
+  picture_ = QImage(DeviceSpan(origin.x(), width_, scale_), DeviceSpan(origin.y(), height_, scale_),
+                    QImage::Format_RGB32);
   picture_.fill(palette().color(QPalette::Window));
 }
 
+int Image::DeviceEdgeX(int edge) const {
+  return DeviceEdge(edge, width_, picture_.width(), scale_);
+}
+
+int Image::DeviceEdgeY(int edge) const {
+  return DeviceEdge(edge, height_, picture_.height(), scale_);
+}
+
 QRect Image::DeviceRect(int x, int y) const {
-  const int left = DevicePixels(x, scale_);
-  const int top = DevicePixels(y, scale_);
-  return QRect(left, top, DevicePixels(x + 1, scale_) - left, DevicePixels(y + 1, scale_) - top);
+  const int left = DeviceEdgeX(x);
+  const int top = DeviceEdgeY(y);
+  return QRect(left, top, DeviceEdgeX(x + 1) - left, DeviceEdgeY(y + 1) - top);
 }
 
 void Image::SetPixel(int x, int y, Rgb color) {
@@ -58,34 +82,27 @@ Rgb Image::Pixel(int x, int y) const {
           static_cast<std::uint8_t>(qBlue(pixel))};
 }
 
-// The text is drawn in device pixels with a font of the device's size, without antialiasing
-// and with full hinting: the glyphs then stand on whole pixels with advances that match them,
-// so letters are evenly spaced, and drawing the same text again over its own pixels changes
-// nothing.
 void Image::TextOut(int x, int y, const std::string& text) {
-  QFont font = bold_ ? BoldFont() : WindowFont();
-  font.setPointSizeF(font.pointSizeF() * scale_);
-  font.setStyleStrategy(QFont::NoAntialias);
-  font.setHintingPreference(QFont::PreferFullHinting);
-  QPainter painter(&picture_);
-  painter.setFont(font);
-  const QString line = QString::fromStdString(text);
-  const QFontMetrics metrics(font);
-  const QPoint at(DevicePixels(x, scale_), DevicePixels(y, scale_));
-  if (!brushClear_)
-    painter.fillRect(QRect(at, QSize(metrics.horizontalAdvance(line), metrics.height())),
-                     Qt::white);
-  painter.setPen(palette().color(QPalette::WindowText));
-  painter.drawText(QRect(at, picture_.size()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                   line);
-  painter.end();
+  const QColor ink(kLightWindowText.red, kLightWindowText.green, kLightWindowText.blue);
+  DrawPictureText(picture_, scale_, QPoint(x, y), QString::fromStdString(text),
+                  bold_ ? BoldFont() : WindowFont(), ink,
+                  brushClear_ ? std::nullopt : std::optional<QColor>(Qt::white));
   PictureChanged();
 }
 
+// The picture goes pixel for pixel onto the device pixels that the control covers; where the
+// control is painted elsewhere (a grab of the control alone), it is fitted to the control.
 void Image::paintEvent(QPaintEvent*) {
   repaintAsked_ = false;
   QPainter painter(this);
-  painter.drawImage(QRectF(0, 0, width_, height_), picture_);
+  const QTransform toDevice = painter.deviceTransform();
+  const QRectF shown = toDevice.mapRect(QRectF(0, 0, width_, height_));
+  const QRect covered(QPoint(RoundHalfUp(shown.left()), RoundHalfUp(shown.top())),
+                      QPoint(RoundHalfUp(shown.right()) - 1, RoundHalfUp(shown.bottom()) - 1));
+  QRectF target(0, 0, width_, height_);
+  if (toDevice.type() <= QTransform::TxScale && covered.size() == picture_.size())
+    target = toDevice.inverted().mapRect(QRectF(covered));
+  painter.drawImage(target, picture_);
   painter.end();
   PaintFocusFrame(*this);
 }

@@ -11,9 +11,10 @@
 
 namespace dayvane {
 
-// An image control owning a picture of its own size, held in the screen's own pixels. What is
-// drawn on it stays until it is drawn over; text is drawn without antialiasing, so drawing the
-// same text again over its own pixels changes nothing. Takes no focus from a press.
+// An image control owning a picture of its own size, held in the screen's own pixels and shown
+// pixel for pixel. What is drawn on it stays until it is drawn over; text is drawn without
+// antialiasing, so drawing the same text again over its own pixels changes nothing. Takes no
+// focus from a press.
 class Image : public Control<QWidget> {
   // A class name of its own, under which assistive technology finds the control's interface
   // before Qt's own for its base.
@@ -30,8 +31,9 @@ class Image : public Control<QWidget> {
   Rgb Pixel(int x, int y) const;
   void SetBrushClear() { brushClear_ = true; }
   void SetFontBold() { bold_ = true; }
-  // Draws the text with its top-left corner at (x, y), in the surface's font and the window text
-  // colour; with a clear brush the background shows through.
+  // Draws the text with its top-left corner at (x, y), in the surface's font and the light
+  // desktop's window-text colour (the picture's fills are fixed colours chosen for it); with a
+  // clear brush the background shows through.
   void TextOut(int x, int y, const std::string& text);
 
   // The picture in device pixels: its logical size times the screen's scale.
@@ -45,6 +47,10 @@ class Image : public Control<QWidget> {
  private:
   // The device pixels of the logical pixel (x, y).
   QRect DeviceRect(int x, int y) const;
+  // The device column (row) where the logical column (row) `edge` begins; the picture's last
+  // edge is its device width (height).
+  int DeviceEdgeX(int edge) const;
+  int DeviceEdgeY(int edge) const;
   void PictureChanged();
 
   int width_;

@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 
+#include "toolkit/contrast.h"
 #include "toolkit/focus_frame.h"
 #include "toolkit/grid_geometry.h"
 #include "toolkit/mouse_button.h"
@@ -136,8 +137,13 @@ void StringGrid::PaintCells(QPainter& painter, const QRect& dirty) {
   if (!hasFocus()) shared.state &= ~QStyle::State_Active;
   shared.palette.setCurrentColorGroup(
       (shared.state & QStyle::State_Active) != 0 ? QPalette::Active : QPalette::Inactive);
+  // The desktop's selection colour, unless its own selected text cannot be read on it.
+  shared.palette.setColor(
+      QPalette::Highlight,
+      ReadableFill(shared.palette.color(QPalette::Highlight),
+                   shared.palette.color(QPalette::HighlightedText), kSmoothedTextContrast));
   shared.font = font();
-  shared.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+  shared.displayAlignment = textAlignment_;
   shared.textElideMode = Qt::ElideNone;
   shared.features = QStyleOptionViewItem::HasDisplay;
   shared.showDecorationSelected =

@@ -53,6 +53,9 @@ class StringGrid : public Control<QFrame> {
   // The text of a cell, as drawn.
   const QString& CellText(GridCell cell) const;
 
+  // The cell texts stand in the middle of their cells instead of after the style's margin.
+  void CentreTexts() { textAlignment_ = Qt::AlignCenter; }
+
   void SetOnMouseDown(MouseDownHandler handler) { onMouseDown_ = std::move(handler); }
 
  protected:
@@ -78,6 +81,7 @@ class StringGrid : public Control<QFrame> {
   std::vector<QString> texts_;  // row by row
   std::optional<GridCell> keyboardCell_;
   std::optional<GridCell> highlighted_;
+  Qt::Alignment textAlignment_ = Qt::AlignLeft | Qt::AlignVCenter;
   MouseDownHandler onMouseDown_;
 };
 

@@ -97,9 +97,9 @@ class StatusLineTest : public ProgramTest {
     return *control;
   }
   const QImage& StatusPicture() { return Main().Image3->Picture(); }
-  Rgb WindowTextColor() {
-    return ColorOf(Main().Image3->palette().color(QPalette::WindowText).rgb());
-  }
+  // The pictures' fills are fixed colours chosen for the light desktop's window text, black:
+  // their text keeps that colour on any desktop.
+  Rgb TextColor() { return {0, 0, 0}; }
 
   // A real move onto the control from outside the window, so that the pointer does move even
   // when an earlier test left it at the same place.
@@ -123,7 +123,7 @@ class StatusLineTest : public ProgramTest {
   }
 
   // The status line as the hint should leave it when drawn on a cleared line, painted here on
-  // the bare frame: the window text colour, the window's 8-point sans-serif without
+  // the bare frame: black, the window's 8-point sans-serif without
   // antialiasing and with full hinting, the text's top left at (1, 1), nothing behind it.
   QImage ClearedLineWith(const std::string& hint) {
     QImage line = Frame();
@@ -134,7 +134,7 @@ class StatusLineTest : public ProgramTest {
     font.setHintingPreference(QFont::PreferFullHinting);
     QPainter painter(&line);
     painter.setFont(font);
-    const Rgb text = WindowTextColor();
+    const Rgb text = TextColor();
     painter.setPen(QColor(text.red, text.green, text.blue));
     painter.drawText(QRect(QPoint(1, 1), line.size()),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
@@ -244,7 +244,7 @@ TEST_F(StatusLineTest, EnglishFlagIsCrossAndDiagonalsInAFrame) {
 
 TEST_F(StatusLineTest, KeypadButtonIsAGreenSquareMarkedInBold) {
   Start();
-  const Rgb text = WindowTextColor();
+  const Rgb text = TextColor();
   int markPixels = 0;
   for (int x = 0; x < 17; ++x) {
     for (int y = 0; y < 17; ++y) {
@@ -271,11 +271,11 @@ TEST_F(StatusLineTest, KeypadButtonIsAGreenSquareMarkedInBold) {
   EXPECT_NE(Differences(regular.Picture(), Main().Image4->Picture()), std::vector<std::string>{});
 }
 
-TEST_F(StatusLineTest, StartupShowsTheFirstHintInTheWindowTextColour) {
+TEST_F(StatusLineTest, StartupShowsTheFirstHintInBlack) {
   Start();
   EXPECT_EQ(State().statusHintId, 3);
   const QImage atStartup = StatusPicture().copy();
-  const Rgb text = WindowTextColor();
+  const Rgb text = TextColor();
   int textPixels = 0;
   for (int x = 1; x < 184; ++x) {
     for (int y = 1; y < 15; ++y) {
