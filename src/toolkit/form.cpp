@@ -30,8 +30,13 @@ Form::Form(EventGuard& guard, const FormLayout& layout, Role role, QWidget* owne
 void Form::ShowWindow() {
   if (isVisible()) return;
   show();
+  // The window is shown in the state that its activation gives, also where the window system
+  // shows it without activating it (a Wayland compositor that gets no activation token); the
+  // activation that does follow runs the same steps again over that state.
+  if (onActivate_) onActivate_();
   // A window that appears comes to the front and takes the input, as on any desktop; without a
-  // window manager nothing else would activate it.
+  // window manager nothing else would activate it. On Wayland, Qt asks for it through
+  // xdg-activation where the compositor offers it.
   raise();
   activateWindow();
 }

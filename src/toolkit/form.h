@@ -48,8 +48,8 @@ class Form : public Control<QWidget> {
   // Escape hides the window.
   void SetHidesOnEscape() { hidesOnEscape_ = true; }
 
-  // Makes a hidden window visible and active; a window already visible stays where it is, not
-  // raised.
+  // Makes a hidden window visible, in the state that its activation gives, and asks for its
+  // activation; a window already visible stays where it is, not raised.
   void ShowWindow();
   void HideWindow() { hide(); }
 

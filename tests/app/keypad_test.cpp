@@ -499,5 +499,29 @@ TEST_F(KeypadTest, KeypadOpenedInRussianShowsTheRussianPromptAtOnce) {
   EXPECT_EQ(Keypad().Button14->Caption(), "OK");
 }
 
+// A compositor may show the keypad without activating it: the click alone leaves the keypad in
+// its activated state, and the activation that comes afterwards changes nothing of it.
+TEST_F(KeypadTest, KeypadShownIsInItsActivatedStateBeforeAndAfterTheActivation) {
+  Start();
+  Click(*Main().Image1);
+  Click(*Main().Image4);
+  ASSERT_TRUE(Keypad().isVisible());
+  ASSERT_NE(QApplication::activeWindow(), &Keypad()) << "the activation has not come yet";
+  const auto shownState = [this] {
+    std::vector<std::string> state{Keypad().Label1->Caption(), Keypad().Button15->Caption(),
+                                   KeypadText()};
+    for (QWidget* control : Keypad().findChildren<QWidget*>())
+      state.push_back(control->objectName().toStdString() + ": " +
+                      control->accessibleName().toStdString());
+    return state;
+  };
+  const std::vector<std::string> beforeActivation = shownState();
+  EXPECT_EQ(beforeActivation[0], "Введите год:");
+  EXPECT_EQ(beforeActivation[1], "Отмена");
+  EXPECT_EQ(beforeActivation[2], "");
+  ASSERT_TRUE(BecomesActive(Keypad()));
+  EXPECT_EQ(shownState(), beforeActivation);
+}
+
 }  // namespace
 }  // namespace dayvane::testing
