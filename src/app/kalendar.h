@@ -119,8 +119,8 @@ class TForm1 : public Form {
   void ShowStatusHint(StatusHint id);
   // The names, descriptions and roles that assistive technology reads, in the current language.
   void ApplyAccessibleTexts();
-  // What assistive technology reads as the description of a cell, asked when it reads one: a day
-  // cell's full date, a result value's row label.
+  // What assistive technology reads as the description of a day cell, asked when it reads one:
+  // its full date.
   void DescribeCells();
   // Tells a screen reader the date panel that a day press or a memorizing wrote, with the
   // distance in days once a date is memorized; nothing while the window is not shown.

@@ -39,9 +39,6 @@ void TForm1::DescribeCells() {
     return Text(kClockLinePrefix) + day + " " + MonthNameOf(state_.curMonth) + " " +
            FormatGeneral(state_.curYear);
   });
-  StringGrid3->SetCellDescriber([this](GridCell cell) {
-    return cell.column == 0 ? std::string() : Trimmed(StringGrid3->Cell(0, cell.row));
-  });
 }
 
 void TForm1::AnnounceDatePanel(const Panel& heading, const Label& day, const Label& month,

@@ -26,7 +26,7 @@ TForm5::TForm5(EventGuard& guard, TForm1& form1)
     : Form(guard, KeypadWindowLayout(), Role::Secondary, &form1), form1_(form1) {
   CreateControls();
   ConnectHandlers();
-  NameEditingKeys();
+  ApplyAccessibleNames();
 }
 
 void TForm5::CreateControls() {
@@ -93,7 +93,7 @@ void TForm5::KeypadPress(char key) {
 void TForm5::FormActivate() {
   Label1->SetCaption(form1_.Text(kKeypadPrompt));
   Button15->SetCaption(form1_.Text(kKeypadCancel));
-  NameEditingKeys();
+  ApplyAccessibleNames();
   Edit1->SetText("");
 }
 
