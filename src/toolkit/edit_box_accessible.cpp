@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <QLabel>
 
 #include "toolkit/edit_box.h"
 
@@ -27,6 +28,18 @@ class EditBoxAccessible : public QAccessibleWidget,
   }
   void setText(QAccessible::Text kind, const QString& text) override {
     if (kind == QAccessible::Value) Box().setText(text);
+  }
+  // A label anywhere in the window whose buddy the box is labels it; Qt looks only among the
+  // box's siblings.
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto found = QAccessibleWidget::relations(match);
+    if ((match & QAccessible::Label) == 0) return found;
+    for (QLabel* label : Box().window()->findChildren<QLabel*>())
+      if (label->buddy() == &Box() && label->parentWidget() != Box().parentWidget())
+        if (QAccessibleInterface* labelling = QAccessible::queryAccessibleInterface(label))
+          found.append({labelling, QAccessible::Label});
+    return found;
   }
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();

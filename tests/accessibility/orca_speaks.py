@@ -3,7 +3,9 @@
 Usage: orca_speaks.py PROGRAM ORCA_DEBUG_LOG PROGRAM_LOG
 
 Orca runs with its speech off; every utterance still reaches its debug log as a line
-"SPEECH OUTPUT: '...'". For each language the program is started afresh on the X display of
+"SPEECH OUTPUT: '...'", and a message that Orca presents (an announcement) as a line
+"BRAILLE: Display message: '...'" where Orca leaves it to braille while its speech is off.
+For each language the program is started afresh on the X display of
 the environment, its window is given the input focus (the window manager's part, as Xvfb has
 none), and the steps below are played: keys go to the focused window through the XTEST
 extension (xdotool), and each step waits, with a timeout, until Orca has spoken every text the
@@ -11,6 +13,7 @@ step expects. A failing step prints what Orca spoke since the step began and the
 """
 
 
+import datetime
 import re
 import signal
 import subprocess
@@ -19,7 +22,8 @@ import time
 from dataclasses import dataclass, field
 
 TIMEOUT = 30.0
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\s*(?:voice=\S+\s*)?\{.*\})?\s*$")
+PRESENTED = re.compile(r"(?:SPEECH OUTPUT|BRAILLE: Display message): '(.*?)'"
+                       r"(?:\s*(?:voice=\S+\s*)?\{.*\}|\s*\(flashTime: \d+\))?\s*$")
 
 
 class SpokenLog:
@@ -42,7 +46,7 @@ class SpokenLog:
         lines = (self.partial + chunk).split("\n")
         self.partial = lines.pop()
         for line in lines:
-            match = SPEECH.search(line)
+            match = PRESENTED.search(line)
             if match:
                 self.spoken.append(match.group(1))
 
@@ -52,6 +56,9 @@ class Step:
     name: str
     keys: list  # xdotool key names, or ("type", text), or "focus" for the window manager's part
     expected: list = field(default_factory=list)  # what Orca is to speak: see heard()
+    # Spoken as well by an Orca that names the table a cell lies in when the focus enters it;
+    # Orca 48 reads the cell's row alone.
+    context: list = field(default_factory=list)
 
 
 def send(keys, window):
@@ -70,27 +77,30 @@ def normal(text):
 
 
 def heard(expected, spoken):
-    """A text is heard within one utterance; a tuple of texts is heard as that many utterances in
-    a row, each that text with the blanks and the full stop that Orca adds."""
-    if isinstance(expected, tuple):
-        said = [normal(text) for text in spoken]
-        run = list(expected)
-        return any(said[i:i + len(run)] == run for i in range(len(said) - len(run) + 1))
-    return any(expected in text for text in spoken)
+    """A text is heard within one utterance. A tuple of texts, the cells of a row, is heard as
+    utterances in that order, each that text with the blanks and the full stop that Orca adds,
+    after what Orca may say of the cell's state ("not selected"); Orca may say more between them
+    (each cell's description)."""
+    if not isinstance(expected, tuple):
+        return any(expected in text for text in spoken)
+    said = iter(normal(text) for text in spoken)
+    return all(any(text == cell or text.endswith(" " + cell) for text in said)
+               for cell in expected)
 
 
 def describe(expected):
     return " | ".join(expected) if isinstance(expected, tuple) else f"'{expected}'"
 
 
-def play(step, log, window):
+def play(step, log, window, names_tables):
     mark = len(log.spoken)
     send(step.keys, window)
+    expected = step.expected + (step.context if names_tables else [])
     deadline = time.monotonic() + TIMEOUT
     while True:
         log.poll()
         since = log.spoken[mark:]
-        missing = [e for e in step.expected if not heard(e, since)]
+        missing = [e for e in expected if not heard(e, since)]
         if not missing:
             print(f"ok   {step.name}: " + " | ".join(since))
             return True
@@ -117,13 +127,14 @@ def main_window(program_process):
 
 
 # The texts of each language that the steps expect. Orca's own words ("frame", "table with ...",
-# "push button") are in Orca's language, which the environment fixes to English.
+# "button") are in Orca's language, which the environment fixes to English.
 ENGLISH = {
     "year_box": "Year: text",
     "month_picker": "SELECT MONTH",
-    "june_row": ("Jan", "Feb", "Mar", "Apr", "May", "Jun"),
+    "months": ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"],
+    "result_label": "In days:",
     "first_of_june": "1-st date: 1 June, year: 2004",
-    "memorize_button": "MEMORIZE DATE push button",
+    "memorize_button": "MEMORIZE DATE button",
     "result_grid": "DIFFERENCE IN DATES",
     "day_grid": "SELECT DAY",
     "tuesday_row": ("TU", "1", "8", "15", "22", "29"),
@@ -133,22 +144,23 @@ ENGLISH = {
     "june_2": "2 June 2004",
     "second_of_june": "1-st date: 2 June, year: 2004. In days: 1",
     "result_row": ("In days:", "1"),
-    "about_year": "About Year push button",
+    "about_year": "About Year button",
     "information_table": "INFORMATION ABOUT YEAR",
     "information_year": ("Year", "2004"),
     "eras_table": "2004 year is:",
     "old_christian_era": "7512",
     "old_christian_name": "in Old Christian calendar",
     "symbol_row": ("Symbol", "Monkey"),
-    "keypad_button": "ENTER YEAR push button",
+    "keypad_button": "ENTER YEAR button",
     "keypad_box": "Insert year: text",
 }
 RUSSIAN = {
     "year_box": "Год: text",
     "month_picker": "ВЫБЕРИТЕ МЕСЯЦ",
-    "june_row": ("Янв", "Фев", "Мар", "Апр", "Май", "Июн"),
+    "months": ["Янв", "Фев", "Мар", "Апр", "Май", "Июн", "Июл", "Авг", "Сен", "Окт", "Ноя", "Дек"],
+    "result_label": "В днях:",
     "first_of_june": "1-ая дата: 1 Июнь, год: 2004",
-    "memorize_button": "ЗАПОМНИТЬ ДАТУ push button",
+    "memorize_button": "ЗАПОМНИТЬ ДАТУ button",
     "result_grid": "РАССТОЯНИЕ МЕЖДУ ДАТАМИ",
     "day_grid": "ВЫБЕРИТЕ ДЕНЬ",
     "tuesday_row": ("ВТ", "1", "8", "15", "22", "29"),
@@ -158,54 +170,66 @@ RUSSIAN = {
     "june_2": "2 Июнь 2004",
     "second_of_june": "1-ая дата: 2 Июнь, год: 2004. В днях: 1",
     "result_row": ("В днях:", "1"),
-    "about_year": "Об этом годе push button",
+    "about_year": "Об этом годе button",
     "information_table": "ИНФОРМАЦИЯ ОБ ЭТОМ ГОДЕ",
     "information_year": ("Год", "2004"),
     "eras_table": "2004 год в других календарях:",
     "old_christian_era": "7512",
     "old_christian_name": "от Сотв.Мира (Христиан.)",
     "symbol_row": ("Символ", "Обезьяна"),
-    "keypad_button": "ВВЕДИТЕ ГОД push button",
+    "keypad_button": "ВВЕДИТЕ ГОД button",
     "keypad_box": "Введите год: text",
 }
 
 
 def steps(texts, russian):
     t = texts
+    # The month picker starts on the month of the program's start, in the row of its half-year.
+    half_year = t["months"][:6] if datetime.date.today().month <= 6 else t["months"][6:]
     start = [Step("start-up", ["focus"], ["Dayvane frame", "Year: text"])]
     if russian:
         start += [
             Step("Shift+Tab onto the Russian flag", ["shift+Tab"],
-                 ["SELECT RUSSIAN LANGUAGE push button"]),
+                 ["SELECT RUSSIAN LANGUAGE button"]),
             Step("Enter on the Russian flag, Tab onto the year box", ["Return", "Tab"],
                  [t["year_box"]]),
         ]
     return start + [
         Step("type 2004, Tab into the month picker", [("type", "2004"), "Tab"],
-             [t["month_picker"], "table with 2 rows 7 columns"]),
-        Step("Ctrl+Home, End: the arrows' cells", ["ctrl+Home", "End"], [t["june_row"]]),
+             [tuple(half_year)], [t["month_picker"], "table with 2 rows 7 columns"]),
+        Step("Ctrl+Home, End: the arrows' cells", ["ctrl+Home", "End"],
+             [tuple(t["months"][:6])]),
         Step("Enter on June: the date panel", ["Return"], [t["first_of_june"]]),
         Step("Tab onto >", ["Tab"], [t["memorize_button"]]),
-        Step("Tab into the result grid", ["Tab"], [t["result_grid"], "table with 6 rows 2 columns"]),
-        Step("Tab into the day grid", ["Tab"],
-             [t["day_grid"], "table with 7 rows 7 columns", t["tuesday_row"], t["june_1"]]),
+        Step("Tab into the result grid", ["Tab"], [t["result_label"]],
+             [t["result_grid"], "table with 6 rows 2 columns"]),
+        Step("Tab into the day grid", ["Tab"], [t["tuesday_row"], t["june_1"]],
+             [t["day_grid"], "table with 7 rows 7 columns"]),
         Step("Shift+Tab twice onto >, Enter: memorize", ["shift+Tab", "shift+Tab", "Return"],
              [t["memorized"]]),
         Step("Tab twice into the day grid, Down", ["Tab", "Tab", "Down"],
              [t["wednesday_row"], t["june_2"]]),
         Step("Enter on the day: the date panel and the distance", ["Return"],
              [t["second_of_june"]]),
-        Step("Shift+Tab into the result grid", ["shift+Tab"], [t["result_grid"], t["result_row"]]),
+        Step("Shift+Tab into the result grid", ["shift+Tab"], [t["result_row"]],
+             [t["result_grid"]]),
         Step("Tab twice onto About Year", ["Tab", "Tab"], [t["about_year"]]),
         Step("Enter: the information window", ["Return"],
-             ["Information about frame", t["information_table"], t["information_year"]]),
+             ["Information about frame", t["information_year"]], [t["information_table"]]),
         Step("Down twice: the animal with its row's label", ["Down", "Down"], [t["symbol_row"]]),
-        Step("Tab into the eras", ["Tab"],
-             [t["eras_table"], t["old_christian_era"], t["old_christian_name"]]),
+        Step("Tab into the eras", ["Tab"], [t["old_christian_era"], t["old_christian_name"]],
+             [t["eras_table"]]),
         Step("Escape, back in the main window", ["Escape", "focus"], ["Dayvane frame"]),
         Step("Tab onto the keypad button", ["Tab", "Tab", "Tab", "Tab"], [t["keypad_button"]]),
         Step("Enter: the keypad", ["Return"], ["Year frame", t["keypad_box"]]),
     ]
+
+
+def orca_names_tables():
+    """Orca before 48 names the table, and its size, when the focus enters a cell of it."""
+    version = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+    major = re.search(r"(\d+)\.\d+", version)
+    return major is not None and int(major.group(1)) < 48
 
 
 def run(language, texts, program, log, program_log):
@@ -217,8 +241,9 @@ def run(language, texts, program, log, program_log):
         if window is None:
             print("FAIL: no window \"Dayvane\" appeared")
             return False
+        names_tables = orca_names_tables()
         for step in steps(texts, language == "Russian"):
-            if not play(step, log, window):
+            if not play(step, log, window, names_tables):
                 return False
         return True
     finally:

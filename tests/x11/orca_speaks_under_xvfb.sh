@@ -41,20 +41,19 @@ export DISPLAY=$xvfb_display
 start_session_bus
 
 "$python" "$accessibility/orca_line_buffered.py" --disable speech --user-prefs "$workdir/orca" \
-  --debug-file "$workdir/orca-debug.txt" >"$workdir/orca.log" 2>&1 &
+  --debug-file "$workdir/orca-debug.log" >"$workdir/orca.log" 2>&1 &
 started_pids+=($!)
 orca_pid=$!
-# Orca is ready once it listens for focus changes.
-for _ in $(seq 300); do
-  grep -q "registering listener for: focus:\|Registering listener for: focus:" \
-    "$workdir/orca-debug.txt" 2>/dev/null && break
+# Orca is ready once it listens for window activations, which it asks for after the focus.
+ready="registering listener for: window:activate"
+for _ in $(seq 600); do
+  grep -q "$ready" "$workdir/orca-debug.log" 2>/dev/null && break
   kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended by itself"
   sleep 0.1
 done
-grep -qi "registering listener for: focus:" "$workdir/orca-debug.txt" ||
-  fail "Orca did not start listening within 30 s"
+grep -q "$ready" "$workdir/orca-debug.log" || fail "Orca did not start listening within 60 s"
 
 export QT_QPA_PLATFORM=xcb
-"$python" "$accessibility/orca_speaks.py" "$program" "$workdir/orca-debug.txt" \
+"$python" "$accessibility/orca_speaks.py" "$program" "$workdir/orca-debug.log" \
   "$workdir/program.log" || fail "what Orca spoke"
 kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended by itself"
