@@ -29,7 +29,6 @@ void TForm1::ApplyAccessibleTexts() {
   Button3->SetAccessibleDescription(HintName(kHintAboutYear));
   Button4->SetAccessibleDescription(HintName(kHintAboutAuthor));
   Label6->SetAccessibleDescription(HintName(kHintClockLine));
-  StringGrid1->TellDescriptionsChanged();  // the month names
 }
 
 void TForm1::DescribeCells() {

@@ -19,7 +19,6 @@ GridCell TForm1::DayCell(std::int32_t day, std::int32_t firstWeekday) {
 }
 
 void TForm1::FillMonthGrid(std::int32_t firstWeekday, std::int32_t month, std::int32_t year) {
-  const bool newPage = state_.curMonth != month || state_.curYear != year;
   // The page state is set before any cell changes.
   state_.firstWeekday = firstWeekday;
   state_.curMonth = month;
@@ -30,7 +29,6 @@ void TForm1::FillMonthGrid(std::int32_t firstWeekday, std::int32_t month, std::i
     const GridCell cell = DayCell(day, firstWeekday);
     StringGrid1->SetCell(cell.column, cell.row, FormatGeneral(day));
   }
-  if (newPage) StringGrid1->TellDescriptionsChanged();  // each day's date
 }
 
 std::int32_t TForm1::ShowMonthPage(std::int32_t month, std::int32_t year) {

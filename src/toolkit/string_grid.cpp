@@ -80,13 +80,6 @@ void StringGrid::SetCell(int column, int row, const std::string& text) {
   TellGridCellChanged(*this, {column, row});
 }
 
-void StringGrid::TellDescriptionsChanged() {
-  if (!describer_ || !QAccessible::isActive()) return;
-  for (int row = 0; row < layout_.rows; ++row)
-    for (int column = 0; column < layout_.columns; ++column)
-      TellGridCellDescriptionChanged(*this, {column, row});
-}
-
 void StringGrid::SelectCell(int column, int row) {
   SetKeyboardCell({column, row});
 }

@@ -63,9 +63,6 @@ class StringGrid : public Control<QFrame> {
   std::string CellDescription(GridCell cell) const {
     return describer_ ? describer_(cell) : std::string();
   }
-  // Tells assistive technology, which may keep what it read, that the descriptions read
-  // otherwise now (a new page, a new language).
-  void TellDescriptionsChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -227,10 +227,6 @@ void TellGridCellChanged(StringGrid& grid, GridCell cell) {
   Tell(grid, cell, QAccessible::NameChanged);
 }
 
-void TellGridCellDescriptionChanged(StringGrid& grid, GridCell cell) {
-  Tell(grid, cell, QAccessible::DescriptionChanged);
-}
-
 void TellGridFocus(StringGrid& grid, GridCell cell) {
   Tell(grid, cell, QAccessible::Focus);
 }

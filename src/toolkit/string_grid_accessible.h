@@ -11,10 +11,9 @@ class StringGrid;
 // first grid is made.
 void InstallStringGridAccessibleFactory();
 
-// What assistive technology is told of a grid while it listens: a cell's text changed, its
-// description changed, the keyboard cell moved to a cell, the highlight moved to a cell.
+// What assistive technology is told of a grid while it listens: a cell's text changed, the
+// keyboard cell moved to a cell, the highlight moved to a cell.
 void TellGridCellChanged(StringGrid& grid, GridCell cell);
-void TellGridCellDescriptionChanged(StringGrid& grid, GridCell cell);
 void TellGridFocus(StringGrid& grid, GridCell cell);
 void TellGridHighlight(StringGrid& grid, GridCell cell);
 

@@ -76,20 +76,36 @@ def normal(text):
     return text.strip().rstrip(".").strip()
 
 
+def in_order(parts, text):
+    at = 0
+    for part in parts:
+        at = text.find(part, at)
+        if at < 0:
+            return False
+        at += len(part)
+    return True
+
+
 def heard(expected, spoken):
-    """A text is heard within one utterance. A tuple of texts, the cells of a row, is heard as
-    utterances in that order, each that text with the blanks and the full stop that Orca adds,
-    after what Orca may say of the cell's state ("not selected"); Orca may say more between them
-    (each cell's description)."""
-    if not isinstance(expected, tuple):
+    """A text is heard within one utterance, and a list of texts within one utterance in that
+    order (a name and a role: "push button" in Orca 43, "button" in Orca 48). A tuple of texts,
+    the cells of a row, is heard as utterances in that order, each that text with the blanks and
+    the full stop that Orca adds, after what Orca may say of the cell's state ("not selected");
+    Orca may say more between them (each cell's description)."""
+    if isinstance(expected, str):
         return any(expected in text for text in spoken)
+    if isinstance(expected, list):
+        return any(in_order(expected, text) for text in spoken)
     said = iter(normal(text) for text in spoken)
     return all(any(text == cell or text.endswith(" " + cell) for text in said)
                for cell in expected)
 
 
 def describe(expected):
-    return " | ".join(expected) if isinstance(expected, tuple) else f"'{expected}'"
+    if isinstance(expected, tuple):
+        return " | ".join(expected)
+    return " ... ".join(f"'{part}'" for part in expected) if isinstance(expected, list) \
+        else f"'{expected}'"
 
 
 def play(step, log, window, names_tables):
@@ -134,7 +150,7 @@ ENGLISH = {
     "months": ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"],
     "result_label": "In days:",
     "first_of_june": "1-st date: 1 June, year: 2004",
-    "memorize_button": "MEMORIZE DATE button",
+    "memorize_button": ["MEMORIZE DATE", "button"],
     "result_grid": "DIFFERENCE IN DATES",
     "day_grid": "SELECT DAY",
     "tuesday_row": ("TU", "1", "8", "15", "22", "29"),
@@ -144,15 +160,15 @@ ENGLISH = {
     "june_2": "2 June 2004",
     "second_of_june": "1-st date: 2 June, year: 2004. In days: 1",
     "result_row": ("In days:", "1"),
-    "about_year": "About Year button",
+    "about_year": ["About Year", "button"],
     "information_table": "INFORMATION ABOUT YEAR",
     "information_year": ("Year", "2004"),
     "eras_table": "2004 year is:",
     "old_christian_era": "7512",
     "old_christian_name": "in Old Christian calendar",
     "symbol_row": ("Symbol", "Monkey"),
-    "keypad_button": "ENTER YEAR button",
-    "keypad_box": "Insert year: text",
+    "keypad_button": ["ENTER YEAR", "button"],
+    "keypad_box": "Insert year:",
 }
 RUSSIAN = {
     "year_box": "Год: text",
@@ -160,7 +176,7 @@ RUSSIAN = {
     "months": ["Янв", "Фев", "Мар", "Апр", "Май", "Июн", "Июл", "Авг", "Сен", "Окт", "Ноя", "Дек"],
     "result_label": "В днях:",
     "first_of_june": "1-ая дата: 1 Июнь, год: 2004",
-    "memorize_button": "ЗАПОМНИТЬ ДАТУ button",
+    "memorize_button": ["ЗАПОМНИТЬ ДАТУ", "button"],
     "result_grid": "РАССТОЯНИЕ МЕЖДУ ДАТАМИ",
     "day_grid": "ВЫБЕРИТЕ ДЕНЬ",
     "tuesday_row": ("ВТ", "1", "8", "15", "22", "29"),
@@ -170,15 +186,15 @@ RUSSIAN = {
     "june_2": "2 Июнь 2004",
     "second_of_june": "1-ая дата: 2 Июнь, год: 2004. В днях: 1",
     "result_row": ("В днях:", "1"),
-    "about_year": "Об этом годе button",
+    "about_year": ["Об этом годе", "button"],
     "information_table": "ИНФОРМАЦИЯ ОБ ЭТОМ ГОДЕ",
     "information_year": ("Год", "2004"),
     "eras_table": "2004 год в других календарях:",
     "old_christian_era": "7512",
     "old_christian_name": "от Сотв.Мира (Христиан.)",
     "symbol_row": ("Символ", "Обезьяна"),
-    "keypad_button": "ВВЕДИТЕ ГОД button",
-    "keypad_box": "Введите год: text",
+    "keypad_button": ["ВВЕДИТЕ ГОД", "button"],
+    "keypad_box": "Введите год:",
 }
 
 
@@ -190,7 +206,7 @@ def steps(texts, russian):
     if russian:
         start += [
             Step("Shift+Tab onto the Russian flag", ["shift+Tab"],
-                 ["SELECT RUSSIAN LANGUAGE button"]),
+                 [["SELECT RUSSIAN LANGUAGE", "button"]]),
             Step("Enter on the Russian flag, Tab onto the year box", ["Return", "Tab"],
                  [t["year_box"]]),
         ]
