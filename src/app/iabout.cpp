@@ -1,5 +1,7 @@
 #include "app/iabout.h"
 
+#include "app/trimmed.h"
+
 namespace dayvane {
 
 namespace {
@@ -21,6 +23,20 @@ TForm2::TForm2(EventGuard& guard, QWidget* owner)
   StringGrid2 = new StringGrid(this, guard, {"StringGrid2", 8, 161, 54, 128}, kNumbersLayout);
   StringGrid3 = new StringGrid(this, guard, {"StringGrid3", 67, 160, 142, 128}, kNamesLayout);
   SetHidesOnEscape();
+  DescribeCells();
+}
+
+// A screen reader reads each value with the label beside it: a value of the upper table with its
+// row's caption, a cell of a lower table with the cell beside it in the other one (an era's
+// number with its name).
+void TForm2::DescribeCells() {
+  StringGrid1->SetCellDescriber([this](GridCell cell) {
+    return cell.column == 0 ? std::string() : Trimmed(StringGrid1->Cell(0, cell.row));
+  });
+  StringGrid2->SetCellDescriber(
+      [this](GridCell cell) { return Trimmed(StringGrid3->Cell(0, cell.row)); });
+  StringGrid3->SetCellDescriber(
+      [this](GridCell cell) { return Trimmed(StringGrid2->Cell(0, cell.row)); });
 }
 
 }  // namespace dayvane

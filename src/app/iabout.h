@@ -19,6 +19,9 @@ class TForm2 : public Form {
   Label* Label1;
   StringGrid* StringGrid2;
   StringGrid* StringGrid3;
+
+ private:
+  void DescribeCells();
 };
 
 }  // namespace dayvane

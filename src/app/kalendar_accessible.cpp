@@ -1,6 +1,10 @@
 // What a screen reader reads of the main window: the status hints name what each control does.
 #include "app/kalendar.h"
+
+#include "app/date_line.h"
 #include "app/trimmed.h"
+#include "engine/number_text.h"
+#include "toolkit/announcement.h"
 
 namespace dayvane {
 
@@ -25,6 +29,24 @@ void TForm1::ApplyAccessibleTexts() {
   Button3->SetAccessibleDescription(HintName(kHintAboutYear));
   Button4->SetAccessibleDescription(HintName(kHintAboutAuthor));
   Label6->SetAccessibleDescription(HintName(kHintClockLine));
+}
+
+void TForm1::DescribeCells() {
+  // A day as the clock line writes a date: "16 December 2026".
+  StringGrid1->SetCellDescriber([this](GridCell cell) {
+    const std::string day = StringGrid1->Cell(cell.column, cell.row);
+    if (cell.column == 0 || day.empty()) return std::string();
+    return Text(kClockLinePrefix) + day + " " + MonthNameOf(state_.curMonth) + " " +
+           FormatGeneral(state_.curYear);
+  });
+}
+
+void TForm1::AnnounceDatePanel(const Panel& heading, const Label& day, const Label& month,
+                               const Label& yearLine) {
+  if (!isVisible()) return;
+  std::string text = Trimmed(heading.Caption()) + ": " + DateLine(day, month, yearLine);
+  if (state_.memo) text += ". " + Trimmed(StringGrid3->Cell(0, 0)) + " " + StringGrid3->Cell(1, 0);
+  Announce(*this, text);
 }
 
 }  // namespace dayvane

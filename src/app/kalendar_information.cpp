@@ -2,6 +2,7 @@
 #include "app/kalendar.h"
 
 #include "app/iabout.h"
+#include "app/trimmed.h"
 #include "engine/calendar.h"
 #include "engine/number_text.h"
 #include "engine/year_facts.h"
@@ -19,11 +20,19 @@ std::string Spaced(const std::string& text) {
   cell += text;
   return cell;
 }
+
+// A screen reader reads the lower tables by the heading above them.
+void NameLowerTables(TForm2& form2) {
+  const std::string heading = Trimmed(form2.Label1->Caption());
+  form2.StringGrid2->SetAccessibleName(heading);
+  form2.StringGrid3->SetAccessibleName(heading);
+}
 }  // namespace
 
 void TForm1::Button3Click() {
   RefreshMonthPage();
   form2_->ShowWindow();
+  form2_->StringGrid1->SetAccessibleName(HintName(kHintAboutYear));
   for (int row = 0; row < kRows; ++row)
     form2_->StringGrid1->SetCell(0, row, Text(kYearInfoCaptions + row));
 
@@ -43,6 +52,7 @@ void TForm1::Button3Click() {
   // The lower part reads the box once more; the text has not changed, nor has its year.
   year = YearFromYearBox();
   form2_->Label1->SetCaption(FormatGeneral(year) + Text(kOtherErasHeading));
+  NameLowerTables(*form2_);
   const bool lateMonths = state_.curMonth > kLastMonthWithoutCorrection;
   form2_->StringGrid2->SetCell(0, 0, FormatGeneral(OldChristianYear(year, lateMonths)));
   form2_->StringGrid2->SetCell(0, 1, FormatGeneral(JewishYear(year, lateMonths)));
@@ -59,11 +69,13 @@ void TForm1::Button3Click() {
 void TForm1::Button4Click() {
   RefreshMonthPage();
   form2_->ShowWindow();
+  form2_->StringGrid1->SetAccessibleName(HintName(kHintAboutAuthor));
   for (int row = 0; row < kRows; ++row)
     form2_->StringGrid1->SetCell(0, row, Text(kAuthorCaptions + row));
   for (int row = 0; row < kRows; ++row)
     form2_->StringGrid1->SetCell(1, row, Text(kAuthorValues + row));
   form2_->Label1->SetCaption(Text(kAboutProgramHeading));
+  NameLowerTables(*form2_);
   for (int row = 0; row < kRows; ++row)
     form2_->StringGrid2->SetCell(0, row, Spaced(Text(kProgramCaptions + row)));
   for (int row = 0; row < kRows; ++row)

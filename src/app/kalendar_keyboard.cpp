@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "app/date_line.h"
 #include "app/trimmed.h"
 
 namespace dayvane {
@@ -13,11 +14,6 @@ namespace {
 constexpr int kResultRows = 6;
 constexpr int kLabelColumn = 0;
 constexpr int kValueColumn = 1;
-
-// A date panel on one line: the day, the month name, a comma and the year line.
-std::string DateLine(const Label& day, const Label& month, const Label& year) {
-  return day.Caption() + ' ' + month.Caption() + ", " + year.Caption();
-}
 }  // namespace
 
 void TForm1::ConnectKeyboard() {

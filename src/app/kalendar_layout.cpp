@@ -26,6 +26,7 @@ TForm1::TForm1(EventGuard& guard, const Clock& clock, char decimalSeparator)
   CreateControls();
   ConnectHandlers();
   ConnectKeyboard();
+  DescribeCells();
   FormActivate();
 }
 

@@ -21,6 +21,7 @@ void TForm1::Button1Click() {
   state_.memo = MemorizedDate{dayNumber, state_.curMonth, state_.curYear};
   Label9->SetCaption(state_.selectedDayText);
   for (int row = 0; row < kResultRows; ++row) StringGrid3->SetCell(kValueColumn, row, "0");
+  AnnounceDatePanel(*Panel6, *Label9, *Label8, *Label7);
 }
 
 // Each row is shown before the next one is worked out, so that a failure on the hours leaves the

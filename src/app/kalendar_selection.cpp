@@ -74,6 +74,7 @@ void TForm1::StringGrid1MouseDown(MouseButton, int x, int y) {
   Label3->SetCaption(Text(kYearPrefix) + Edit1->Text());
   Label5->SetCaption(Label2->Caption());
   Label4->SetCaption(state_.selectedDayText);
+  AnnounceDatePanel(*Panel5, *Label4, *Label5, *Label3);
 }
 
 void TForm1::Edit1Exit() {

@@ -30,7 +30,7 @@ TForm5::TForm5(EventGuard& guard, TForm1& form1)
     : Form(guard, KeypadWindowLayout(), Role::Secondary, &form1), form1_(form1) {
   CreateControls();
   ConnectHandlers();
-  NameEditingKeys();
+  ApplyAccessibleNames();
 }
 
 void TForm5::CreateControls() {
@@ -40,6 +40,7 @@ void TForm5::CreateControls() {
   Panel1 = new Panel(this, guard, {"Panel1", 9, 11, 165, 42}, "");
   Label1 = new Label(Panel1, guard, {"Label1", 9, 17, 15, 13}, "...");
   Edit1 = new EditBox(this, guard, {"Edit1", 88, 22, 78, 21}, "");
+  Label1->setBuddy(Edit1);  // a screen reader names the box by the prompt
   Button1 = new Button(this, guard, {"Button1", 59, 64, 32, 32}, "1");
   Button2 = new Button(this, guard, {"Button2", 96, 64, 32, 31}, "2");
   Button3 = new Button(this, guard, {"Button3", 134, 64, 32, 31}, "3");
@@ -96,7 +97,7 @@ void TForm5::KeypadPress(char key) {
 void TForm5::FormActivate() {
   Label1->SetCaption(form1_.Text(kKeypadPrompt));
   Button15->SetCaption(form1_.Text(kKeypadCancel));
-  NameEditingKeys();
+  ApplyAccessibleNames();
   Edit1->SetText("");
 }
 

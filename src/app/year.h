@@ -65,8 +65,9 @@ class TForm5 : public Form {
  private:
   void CreateControls();
   void ConnectHandlers();
-  // The names a screen reader reads for the editing keys, in the keypad's language.
-  void NameEditingKeys();
+  // The names a screen reader reads for the box (its prompt) and the editing keys, in the
+  // keypad's language.
+  void ApplyAccessibleNames();
 
   TForm1& form1_;
 };

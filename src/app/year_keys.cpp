@@ -1,5 +1,6 @@
-// The keypad's editing keys as a screen reader names them.
+// The keypad's box and editing keys as a screen reader names them.
 #include "app/kalendar.h"
+#include "app/trimmed.h"
 #include "app/year.h"
 
 namespace dayvane {
@@ -14,7 +15,8 @@ constexpr KeyName kChangeSign{"Change sign", "Сменить знак"};
 constexpr KeyName kClear{"Clear", "Очистить"};
 }  // namespace
 
-void TForm5::NameEditingKeys() {
+void TForm5::ApplyAccessibleNames() {
+  Edit1->SetAccessibleName(Trimmed(Label1->Caption()));
   const bool russian = form1_.State().lang == kRussian;
   const auto name = [russian](const KeyName& key) { return russian ? key.russian : key.english; };
   Button13->SetAccessibleName(name(kBackSpace));

@@ -79,6 +79,9 @@ class ControlEvents {
   void SetAccessibleName(const std::string& name);
   void SetAccessibleDescription(const std::string& description);
   void SetAccessibleRole(QAccessible::Role role);
+  // The role that a kind of control reads as from its creation, where its Qt base reads as
+  // something else (a window, a panel); set before any interface is made, so it makes none.
+  void ReadsAs(QAccessible::Role role) { accessibleRole_ = role; }
   std::optional<QAccessible::Role> AccessibleRole() const { return accessibleRole_; }
   // The control events of a widget made as a control; null for any other widget.
   static ControlEvents* Of(const QObject& object);

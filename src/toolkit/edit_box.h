@@ -14,6 +14,10 @@ namespace dayvane {
 // The box selects its whole text when it takes the focus other than by a mouse press (Tab, the
 // window's first focus), but not when the focus only comes back with its window.
 class EditBox : public Control<QLineEdit> {
+  // A class name of its own, under which assistive technology finds the box's interface before
+  // Qt's own for a line edit.
+  Q_OBJECT
+
  public:
   EditBox(QWidget* parent, EventGuard& guard, const Placement& where, const std::string& text);
 

@@ -20,6 +20,8 @@ Form::Form(EventGuard& guard, const FormLayout& layout, Role role, QWidget* owne
     : Control(guard, {PressFocus::Untouched, ClickSource::None}, owner,
               owner != nullptr ? Qt::Dialog : Qt::Window),
       role_(role) {
+  // A top-level window, which a screen reader reads as active while it is.
+  events_.ReadsAs(QAccessible::Window);
   setObjectName(QString::fromLatin1(layout.name));
   setWindowTitle(QString::fromStdString(layout.caption));
   setFont(WindowFont());

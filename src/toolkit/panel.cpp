@@ -8,6 +8,8 @@ namespace dayvane {
 Panel::Panel(QWidget* parent, EventGuard& guard, const Placement& where, const std::string& caption)
     : Control(guard, {PressFocus::Untouched, ClickSource::Release}, parent),
       caption_(new QLabel(this)) {
+  // A panel groups controls inside a window; Qt would read a frame as a window of its own.
+  events_.ReadsAs(QAccessible::Pane);
   Place(*this, where);
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(1);

@@ -234,7 +234,14 @@ void StringGrid::focusInEvent(QFocusEvent* event) {
       (!keyboardCell_ || keyboardCell_->column < layout_.fixedColumns))
     keyboardCell_ = GridCell{layout_.fixedColumns, keyboardCell_ ? keyboardCell_->row : 0};
   update();
-  if (keyboardCell_) TellGridFocus(*this, *keyboardCell_);
+  // Qt tells the grid itself as the focus once this handler returns; the keyboard cell is told
+  // after it, so that a screen reader ends on the cell rather than on the whole table.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (hasFocus() && keyboardCell_) TellGridFocus(*this, *keyboardCell_);
+      },
+      Qt::QueuedConnection);
 }
 
 void StringGrid::focusOutEvent(QFocusEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,6 +59,14 @@ class StringGrid : public Control<QFrame> {
 
   void SetOnMouseDown(MouseDownHandler handler) { onMouseDown_ = std::move(handler); }
 
+  // What assistive technology reads as a cell's description (the full date of a day cell), asked
+  // for only when it reads the cell; none by default.
+  using CellDescriber = std::function<std::string(GridCell)>;
+  void SetCellDescriber(CellDescriber describer) { describer_ = std::move(describer); }
+  std::string CellDescription(GridCell cell) const {
+    return describer_ ? describer_(cell) : std::string();
+  }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -83,6 +92,7 @@ class StringGrid : public Control<QFrame> {
   std::optional<GridCell> highlighted_;
   Qt::Alignment textAlignment_ = Qt::AlignLeft | Qt::AlignVCenter;
   MouseDownHandler onMouseDown_;
+  CellDescriber describer_;
 };
 
 }  // namespace dayvane

@@ -39,7 +39,11 @@ class GridPartAccessible : public QAccessibleInterface {
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override { return isValid() ? ScreenRectOf(*grid_, cell_) : QRect(); }
   QString text(QAccessible::Text kind) const override {
-    return kind == QAccessible::Name && isValid() ? grid_->CellText(cell_) : QString();
+    if (!isValid()) return {};
+    if (kind == QAccessible::Name) return grid_->CellText(cell_);
+    if (kind == QAccessible::Description)
+      return QString::fromStdString(grid_->CellDescription(cell_));
+    return {};
   }
 
  protected:

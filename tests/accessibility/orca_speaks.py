@@ -1,0 +1,288 @@
+"""Drives the real program by keys while Orca runs, and checks what Orca speaks.
+
+Usage: orca_speaks.py PROGRAM ORCA_DEBUG_LOG PROGRAM_LOG
+
+Orca runs with its speech off; every utterance still reaches its debug log as a line
+"SPEECH OUTPUT: '...'", and a message that Orca presents (an announcement) as a line
+"BRAILLE: Display message: '...'" where Orca leaves it to braille while its speech is off.
+For each language the program is started afresh on the X display of
+the environment, its window is given the input focus (the window manager's part, as Xvfb has
+none), and the steps below are played: keys go to the focused window through the XTEST
+extension (xdotool), and each step waits, with a timeout, until Orca has spoken every text the
+step expects. A failing step prints what Orca spoke since the step began and the whole run.
+"""
+
+
+import datetime
+import re
+import signal
+import subprocess
+import sys
+import time
+from dataclasses import dataclass, field
+
+TIMEOUT = 30.0
+PRESENTED = re.compile(r"(?:SPEECH OUTPUT|BRAILLE: Display message): '(.*?)'"
+                       r"(?:\s*(?:voice=\S+\s*)?\{.*\}|\s*\(flashTime: \d+\))?\s*$")
+
+
+class SpokenLog:
+    """What Orca has spoken so far, read from its debug log as it grows."""
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+        self.partial = ""
+        self.spoken = []
+
+    def poll(self):
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as log:
+                log.seek(self.offset)
+                chunk = log.read()
+                self.offset = log.tell()
+        except FileNotFoundError:
+            return
+        lines = (self.partial + chunk).split("\n")
+        self.partial = lines.pop()
+        for line in lines:
+            match = PRESENTED.search(line)
+            if match:
+                self.spoken.append(match.group(1))
+
+
+@dataclass
+class Step:
+    name: str
+    keys: list  # xdotool key names, or ("type", text), or "focus" for the window manager's part
+    expected: list = field(default_factory=list)  # what Orca is to speak: see heard()
+    # Spoken as well by an Orca that names the table a cell lies in when the focus enters it;
+    # Orca 48 reads the cell's row alone, and at times reads a row header of the result grid
+    # from another row after the language changed.
+    context: list = field(default_factory=list)
+
+
+def send(keys, window):
+    for key in keys:
+        if key == "focus":
+            subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+        elif isinstance(key, tuple):
+            subprocess.run(["xdotool", "type", "--delay", "50", key[1]], check=True)
+        else:
+            subprocess.run(["xdotool", "key", key], check=True)
+        time.sleep(0.1)
+
+
+def normal(text):
+    return text.strip().rstrip(".").strip()
+
+
+def in_order(parts, text):
+    at = 0
+    for part in parts:
+        at = text.find(part, at)
+        if at < 0:
+            return False
+        at += len(part)
+    return True
+
+
+def heard(expected, spoken):
+    """A text is heard within one utterance, and a list of texts within one utterance in that
+    order (a name and a role: "push button" in Orca 43, "button" in Orca 48). A tuple of texts,
+    the cells of a row, is heard as utterances in that order, each that text with the blanks and
+    the full stop that Orca adds, after what Orca may say of the cell's state ("not selected");
+    Orca may say more between them (each cell's description)."""
+    if isinstance(expected, str):
+        return any(expected in text for text in spoken)
+    if isinstance(expected, list):
+        return any(in_order(expected, text) for text in spoken)
+    said = iter(normal(text) for text in spoken)
+    return all(any(text == cell or text.endswith(" " + cell) for text in said)
+               for cell in expected)
+
+
+def describe(expected):
+    if isinstance(expected, tuple):
+        return " | ".join(expected)
+    return " ... ".join(f"'{part}'" for part in expected) if isinstance(expected, list) \
+        else f"'{expected}'"
+
+
+def play(step, log, window, names_tables):
+    mark = len(log.spoken)
+    send(step.keys, window)
+    expected = step.expected + (step.context if names_tables else [])
+    deadline = time.monotonic() + TIMEOUT
+    while True:
+        log.poll()
+        since = log.spoken[mark:]
+        missing = [e for e in expected if not heard(e, since)]
+        if not missing:
+            print(f"ok   {step.name}: " + " | ".join(since))
+            return True
+        if time.monotonic() > deadline:
+            print(f"FAIL {step.name}: not spoken: {', '.join(describe(e) for e in missing)}")
+            print("     Orca spoke since the step began:")
+            for text in since:
+                print(f"       '{text}'")
+            return False
+        time.sleep(0.1)
+
+
+def main_window(program_process):
+    deadline = time.monotonic() + TIMEOUT
+    while time.monotonic() < deadline:
+        if program_process.poll() is not None:
+            break
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Dayvane$"],
+                               capture_output=True, text=True)
+        if found.returncode == 0 and found.stdout.split():
+            return found.stdout.split()[0]
+        time.sleep(0.2)
+    return None
+
+
+# The texts of each language that the steps expect. Orca's own words ("frame", "table with ...",
+# "button") are in Orca's language, which the environment fixes to English.
+ENGLISH = {
+    "year_box": "Year: text",
+    "month_picker": "SELECT MONTH",
+    "months": ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"],
+    "result_label": "In days:",
+    "first_of_june": "1-st date: 1 June, year: 2004",
+    "memorize_button": ["MEMORIZE DATE", "button"],
+    "result_grid": "DIFFERENCE IN DATES",
+    "day_grid": "SELECT DAY",
+    "tuesday_row": ("TU", "1", "8", "15", "22", "29"),
+    "june_1": "1 June 2004",
+    "memorized": "2-nd date: 1 June, year: 2004. In days: 0",
+    "wednesday_row": ("WE", "2", "9", "16", "23", "30"),
+    "june_2": "2 June 2004",
+    "second_of_june": "1-st date: 2 June, year: 2004. In days: 1",
+    "result_row": ("In days:", "1"),
+    "about_year": ["About Year", "button"],
+    "information_table": "INFORMATION ABOUT YEAR",
+    "information_year": ("Year", "2004"),
+    "eras_table": "2004 year is:",
+    "old_christian_era": "7512",
+    "old_christian_name": "in Old Christian calendar",
+    "symbol_row": ("Symbol", "Monkey"),
+    "keypad_button": ["ENTER YEAR", "button"],
+    "keypad_box": "Insert year:",
+}
+RUSSIAN = {
+    "year_box": "Год: text",
+    "month_picker": "ВЫБЕРИТЕ МЕСЯЦ",
+    "months": ["Янв", "Фев", "Мар", "Апр", "Май", "Июн", "Июл", "Авг", "Сен", "Окт", "Ноя", "Дек"],
+    "result_label": "В днях:",
+    "first_of_june": "1-ая дата: 1 Июнь, год: 2004",
+    "memorize_button": ["ЗАПОМНИТЬ ДАТУ", "button"],
+    "result_grid": "РАССТОЯНИЕ МЕЖДУ ДАТАМИ",
+    "day_grid": "ВЫБЕРИТЕ ДЕНЬ",
+    "tuesday_row": ("ВТ", "1", "8", "15", "22", "29"),
+    "june_1": "1 Июнь 2004",
+    "memorized": "2-ая дата: 1 Июнь, год: 2004. В днях: 0",
+    "wednesday_row": ("СР", "2", "9", "16", "23", "30"),
+    "june_2": "2 Июнь 2004",
+    "second_of_june": "1-ая дата: 2 Июнь, год: 2004. В днях: 1",
+    "result_row": ("В днях:", "1"),
+    "about_year": ["Об этом годе", "button"],
+    "information_table": "ИНФОРМАЦИЯ ОБ ЭТОМ ГОДЕ",
+    "information_year": ("Год", "2004"),
+    "eras_table": "2004 год в других календарях:",
+    "old_christian_era": "7512",
+    "old_christian_name": "от Сотв.Мира (Христиан.)",
+    "symbol_row": ("Символ", "Обезьяна"),
+    "keypad_button": ["ВВЕДИТЕ ГОД", "button"],
+    "keypad_box": "Введите год:",
+}
+
+
+def steps(texts, russian):
+    t = texts
+    # The month picker starts on the month of the program's start, in the row of its half-year.
+    half_year = t["months"][:6] if datetime.date.today().month <= 6 else t["months"][6:]
+    start = [Step("start-up", ["focus"], ["Dayvane frame", "Year: text"])]
+    if russian:
+        start += [
+            Step("Shift+Tab onto the Russian flag", ["shift+Tab"],
+                 [["SELECT RUSSIAN LANGUAGE", "button"]]),
+            Step("Enter on the Russian flag, Tab onto the year box", ["Return", "Tab"],
+                 [t["year_box"]]),
+        ]
+    return start + [
+        Step("type 2004, Tab into the month picker", [("type", "2004"), "Tab"],
+             [tuple(half_year)], [t["month_picker"], "table with 2 rows 7 columns"]),
+        Step("Ctrl+Home, End: the arrows' cells", ["ctrl+Home", "End"],
+             [tuple(t["months"][:6])]),
+        Step("Enter on June: the date panel", ["Return"], [t["first_of_june"]]),
+        Step("Tab onto >", ["Tab"], [t["memorize_button"]]),
+        Step("Tab into the result grid", ["Tab"], [],
+             [t["result_grid"], "table with 6 rows 2 columns", t["result_label"]]),
+        Step("Tab into the day grid", ["Tab"], [t["tuesday_row"], t["june_1"]],
+             [t["day_grid"], "table with 7 rows 7 columns"]),
+        Step("Shift+Tab twice onto >, Enter: memorize", ["shift+Tab", "shift+Tab", "Return"],
+             [t["memorized"]]),
+        Step("Tab twice into the day grid, Down", ["Tab", "Tab", "Down"],
+             [t["wednesday_row"], t["june_2"]]),
+        Step("Enter on the day: the date panel and the distance", ["Return"],
+             [t["second_of_june"]]),
+        Step("Shift+Tab into the result grid", ["shift+Tab"], [("1",)],
+             [t["result_grid"], t["result_row"]]),
+        Step("Tab twice onto About Year", ["Tab", "Tab"], [t["about_year"]]),
+        Step("Enter: the information window", ["Return"],
+             ["Information about frame", t["information_year"]], [t["information_table"]]),
+        Step("Down twice: the animal with its row's label", ["Down", "Down"], [t["symbol_row"]]),
+        Step("Tab into the eras", ["Tab"], [t["old_christian_era"], t["old_christian_name"]],
+             [t["eras_table"]]),
+        Step("Escape, back in the main window", ["Escape", "focus"], ["Dayvane frame"]),
+        Step("Tab onto the keypad button", ["Tab", "Tab", "Tab", "Tab"], [t["keypad_button"]]),
+        Step("Enter: the keypad", ["Return"], ["Year frame", t["keypad_box"]]),
+    ]
+
+
+def orca_names_tables():
+    """Orca before 48 names the table, and its size, when the focus enters a cell of it."""
+    version = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+    major = re.search(r"(\d+)\.\d+", version)
+    return major is not None and int(major.group(1)) < 48
+
+
+def run(language, texts, program, log, program_log):
+    print(f"--- {language}")
+    with open(program_log, "a") as out:
+        process = subprocess.Popen([program], stdout=out, stderr=subprocess.STDOUT)
+    try:
+        window = main_window(process)
+        if window is None:
+            print("FAIL: no window \"Dayvane\" appeared")
+            return False
+        names_tables = orca_names_tables()
+        for step in steps(texts, language == "Russian"):
+            if not play(step, log, window, names_tables):
+                return False
+        return True
+    finally:
+        process.send_signal(signal.SIGTERM)
+        try:
+            process.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            process.kill()
+
+
+def main():
+    program, orca_log, program_log = sys.argv[1:4]
+    log = SpokenLog(orca_log)
+    ok = all(run(language, texts, program, log, program_log)
+             for language, texts in (("English", ENGLISH), ("Russian", RUSSIAN)))
+    if not ok:
+        log.poll()
+        print("--- everything Orca spoke")
+        for text in log.spoken:
+            print(f"  '{text}'")
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

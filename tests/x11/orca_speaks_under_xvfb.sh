@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The real program on Xvfb with a private session bus and the accessibility bus, and Orca, the
+# screen reader, with its speech off and its debug log written; keys drive the program and the
+# log tells what Orca spoke (tests/accessibility/orca_speaks.py), in English and in Russian.
+set -euo pipefail
+program=$1
+here=$(dirname "$0")
+accessibility=$here/../accessibility
+source "$accessibility/session_bus.sh"
+source "$here/xvfb_server.sh"
+python=/usr/bin/python3  # the system's, which has Orca and the accessibility bindings
+workdir=$(mktemp -d)
+started_pids=()
+cleanup() {
+  for pid in "${started_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$workdir"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $1"
+  for log in "$workdir"/*.log; do
+    echo "--- $log"
+    tail -n 40 "$log"
+  done
+  exit 1
+}
+
+# Nothing of the caller's desktop is used: no settings, no running screen reader, Orca's own
+# words in English.
+export HOME=$workdir/home XDG_RUNTIME_DIR=$workdir/runtime XDG_CONFIG_HOME=$workdir/home/.config
+mkdir -p "$HOME"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+
+start_xvfb_server 1024x768x24
+started_pids+=("$xvfb_server_pid")
+export DISPLAY=$xvfb_display
+
+start_session_bus
+
+"$python" "$accessibility/orca_line_buffered.py" --disable speech --user-prefs "$workdir/orca" \
+  --debug-file "$workdir/orca-debug.log" >"$workdir/orca.log" 2>&1 &
+started_pids+=($!)
+orca_pid=$!
+# Orca is ready once it listens for window activations, which it asks for after the focus.
+ready="registering listener for: window:activate"
+for _ in $(seq 600); do
+  grep -q "$ready" "$workdir/orca-debug.log" 2>/dev/null && break
+  kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended by itself"
+  sleep 0.1
+done
+grep -q "$ready" "$workdir/orca-debug.log" || fail "Orca did not start listening within 60 s"
+
+export QT_QPA_PLATFORM=xcb
+"$python" "$accessibility/orca_speaks.py" "$program" "$workdir/orca-debug.log" \
+  "$workdir/program.log" || fail "what Orca spoke"
+kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended by itself"
