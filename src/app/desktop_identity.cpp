@@ -11,14 +11,15 @@
 namespace dayvane {
 
 namespace {
-// The sizes drawn from packaging/dayvane.svg (see packaging/icons/README.md).
+// The sizes drawn from packaging/dayvane.svg (see packaging/icons/README.md), built in as their
+// raw pixels.
 constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 }  // namespace
 
 QIcon ProgramIcon() {
   std::vector<IconFile> files;
   for (const int size : kIconSizes)
-    files.push_back({size, QStringLiteral(":/icons/dayvane-%1.png").arg(size)});
+    files.push_back({size, QStringLiteral(":/icons/dayvane-%1.pixels").arg(size)});
   return FileIcon(std::move(files));
 }
 

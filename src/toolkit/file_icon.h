@@ -7,7 +7,9 @@
 
 namespace dayvane {
 
-// A square picture of an icon in one size, in an image file (a resource path or a file path).
+// A square picture of an icon in one size: a PNG file (a resource path or a file path), or a
+// resource whose name ends in ".pixels" holding the picture's raw pixels, premultiplied ARGB32 row
+// by row in the machine's byte order, which is shown where it lies, without decoding or copying.
 struct IconFile {
   int size;
   QString path;
