@@ -27,7 +27,8 @@ class FileIconEngine : public QIconEngine {
 
   QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
     QList<QSize> sizes;
-    for (const IconFile& file : files_) sizes.append(QSize(file.size, file.size));
+    for (const IconFile& file : files_)
+      if (file.listed) sizes.append(QSize(file.size, file.size));
     return sizes;
   }
 

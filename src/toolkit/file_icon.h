@@ -13,6 +13,10 @@ namespace dayvane {
 struct IconFile {
   int size;
   QString path;
+  // Among the sizes the icon lists as its own; a picture left out of the list still serves the
+  // sizes near it. On X11 the window system hands every listed picture to the window manager
+  // each time a window is made.
+  bool listed = true;
 };
 
 // An icon of square pictures in the given sizes, each read from its file only when a picture
