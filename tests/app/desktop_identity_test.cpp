@@ -40,7 +40,7 @@ TEST(DesktopIdentity, WindowIconPicturesAreThePackagedPictures) {
   SetDesktopIdentity();
   for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
     SCOPED_TRACE(side);
-    const QString packaged = QStringLiteral(DAYVANE_PACKAGED_ICONS "/dayvane-%1.png").arg(side);
+    const QString packaged = QString::fromUtf8(DAYVANE_PACKAGED_ICONS "/dayvane-%1.png").arg(side);
     const QImage expected = QPixmap::fromImage(QImage(packaged, "PNG")).toImage();
     ASSERT_EQ(expected.size(), QSize(side, side));
     const QImage picture = QApplication::windowIcon().pixmap(QSize(side, side)).toImage();
