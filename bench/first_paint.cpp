@@ -1,5 +1,6 @@
 #include "first_paint.h"
 
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -13,9 +14,9 @@
 namespace dayvane::bench {
 namespace {
 
-long long MonotonicNanoseconds() {
+long long Nanoseconds(clockid_t clock) {
   timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
+  clock_gettime(clock, &now);
   return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
@@ -40,9 +41,12 @@ class FirstPaintWatch : public QObject {
 
  private:
   static void ReportNowAndExit() {
-    const long long painted = MonotonicNanoseconds();
+    const long long painted = Nanoseconds(CLOCK_MONOTONIC);
+    const long long processor = Nanoseconds(CLOCK_PROCESS_CPUTIME_ID);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
     for (int i = 0; i < phaseCount; ++i) std::printf("%lld ", phases[i]);
-    std::printf("%lld\n", painted);
+    std::printf("%lld %lld %ld\n", painted, processor, usage.ru_maxrss);
     std::fflush(stdout);
     // Nothing is torn down: the measurement ends here.
     _exit(0);
@@ -54,7 +58,7 @@ class FirstPaintWatch : public QObject {
 }  // namespace
 
 void MarkPhase() {
-  if (phaseCount < 8) phases[phaseCount++] = MonotonicNanoseconds();
+  if (phaseCount < 8) phases[phaseCount++] = Nanoseconds(CLOCK_MONOTONIC);
 }
 
 void ReportFirstPaintAndExit(QWidget& window) {

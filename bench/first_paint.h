@@ -9,9 +9,10 @@ namespace dayvane::bench {
 void MarkPhase();
 
 // Once the window has painted for the first time and every control in it has been painted too,
-// writes the moments of the phases and of that paint (nanoseconds of CLOCK_MONOTONIC, one line
-// on standard output, separated by blanks) and ends the process at once. Set up before the window
-// is shown.
+// writes one line on standard output and ends the process at once. The line holds, separated by
+// blanks, the moments of the phases and of that paint (nanoseconds of CLOCK_MONOTONIC), then the
+// processor time the process has spent so far (user and system, nanoseconds) and its peak
+// resident memory so far (KiB). Set up before the window is shown.
 void ReportFirstPaintAndExit(QWidget& window);
 
 }  // namespace dayvane::bench

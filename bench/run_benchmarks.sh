@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Runs every benchmark of a build folder one after the other and passes their output on, holding
-# back their ratio lines ("label: R") and printing them all together at the very end.
+# back their ratio lines ("label: R") and printing them all together at the very end, the start-up
+# first and the lines given for information (against the bare window) last.
 set -euo pipefail
 build=${1:?usage: run_benchmarks.sh BUILD_FOLDER}
 
-ratio_pattern='^(speedup at -5877606|flatness|overhead over bare day count|start-up over bare window|memory over bare window|handler flatness|cal over ncal|cal flatness): '
+ratio_pattern='^(start-up over one-label window|start-up wall over one-label window|memory over one-label window)( \(offscreen\))?: |^(speedup at -5877606|flatness|overhead over bare day count|handler flatness|cal over ncal|cal flatness): '
+information_pattern='^(start-up over bare window|memory over bare window): '
 ratios=$(mktemp)
-trap 'rm -f "$ratios"' EXIT
+information=$(mktemp)
+trap 'rm -f "$ratios" "$information"' EXIT
 status=0
 
 run() {
@@ -15,6 +18,8 @@ run() {
   "${@:2}" 2>&1 | while IFS= read -r line; do
     if [[ $line =~ $ratio_pattern ]]; then
       printf '%s\n' "$line" >>"$ratios"
+    elif [[ $line =~ $information_pattern ]]; then
+      printf '%s\n' "$line" >>"$information"
     else
       printf '%s\n' "$line"
     fi
@@ -27,10 +32,10 @@ run() {
   echo
 }
 
-run "first-weekday arithmetic" "$build/bench/dayvane_bench"
 run "start-up" "$build/bench/dayvane_startup_bench"
+run "first-weekday arithmetic" "$build/bench/dayvane_bench"
 run "press handlers" env QT_QPA_PLATFORM=offscreen "$build/bench/dayvane_handler_bench"
 run "command line" "$build/bench/dayvane_cal_bench"
 
-cat "$ratios"
+cat "$ratios" "$information"
 exit "$status"

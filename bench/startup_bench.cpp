@@ -1,8 +1,8 @@
-// How long the program takes from process start until its main window has first been painted,
-// and how much memory it holds by then, against an empty Qt window of the same client size. Both
-// run on the offscreen platform, each in a process of its own, interleaved.
+// How long the program takes from process start until its main window has first been painted, and
+// how much memory it holds by then, against a window of the same client size with one label in
+// the program's font, and against an empty one. Each probe runs in a process of its own, on a
+// private X server (Xvfb) as on a desktop and on the offscreen platform, all interleaved.
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -11,20 +11,20 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ratio_line.h"
+#include "xvfb_display.h"
 
 extern char** environ;
 
 namespace dayvane::bench {
 namespace {
 
-constexpr int kDefaultRuns = 30;
+constexpr int kDefaultRounds = 30;
 constexpr long kSettleNanoseconds = 100'000'000;
 
 // The phases that the probes mark: process start to the application made, then the windows
@@ -33,9 +33,9 @@ constexpr int kPhases = 3;
 constexpr const char* kPhaseNames[kPhases] = {"application", "windows", "show+paint"};
 
 struct ProbeRun {
-  double milliseconds;   // from just before the process was started to its first paint finished
-  double peakMegabytes;  // peak resident set size over the whole process
-  double processorMilliseconds;  // user and system time of the whole process
+  double milliseconds;           // from just before the process was started to its first paint
+  double processorMilliseconds;  // user and system time of the process up to its first paint
+  double peakMegabytes;          // peak resident memory of the process up to its first paint
   std::vector<double> phaseMilliseconds;
 };
 
@@ -45,19 +45,28 @@ long long MonotonicNanoseconds() {
   return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-// The environment of this process with the offscreen platform chosen; the same for both probes.
-std::vector<std::string> ProbeEnvironment() {
+// The environment of this process with the platform chosen; `display` is the X display, empty for
+// the offscreen platform.
+std::vector<std::string> ProbeEnvironment(const std::string& display) {
   std::vector<std::string> variables;
   for (char** variable = environ; *variable != nullptr; ++variable) {
     const std::string text = *variable;
-    if (text.rfind("QT_QPA_PLATFORM=", 0) != 0) variables.push_back(text);
+    bool chosenHere = false;
+    for (const char* name : {"QT_QPA_PLATFORM=", "DISPLAY=", "WAYLAND_DISPLAY="})
+      chosenHere = chosenHere || text.rfind(name, 0) == 0;
+    if (!chosenHere) variables.push_back(text);
   }
-  variables.push_back("QT_QPA_PLATFORM=offscreen");
+  if (display.empty()) {
+    variables.push_back("QT_QPA_PLATFORM=offscreen");
+  } else {
+    variables.push_back("QT_QPA_PLATFORM=xcb");
+    variables.push_back("DISPLAY=" + display);
+  }
   return variables;
 }
 
-// Starts the probe, reads the moment of its first paint from its output and waits for its end.
-// Nothing when it did not report or did not end cleanly.
+// Starts the probe, reads what it reports at its first paint from its output and waits for its
+// end. Nothing when it did not report or did not end cleanly.
 std::optional<ProbeRun> RunProbe(const std::string& path, const std::string& argument,
                                  const std::vector<std::string>& env) {
   std::vector<char*> environment;
@@ -88,7 +97,7 @@ std::optional<ProbeRun> RunProbe(const std::string& path, const std::string& arg
   }
   close(output[1]);
   std::string reported;
-  char buffer[64];
+  char buffer[128];
   for (;;) {
     const ssize_t got = read(output[0], buffer, sizeof buffer);
     if (got > 0) {
@@ -99,31 +108,30 @@ std::optional<ProbeRun> RunProbe(const std::string& path, const std::string& arg
   }
   close(output[0]);
   int status = 0;
-  rusage usage{};
-  while (wait4(child, &status, 0, &usage) < 0) {
+  while (waitpid(child, &status, 0) < 0) {
     if (errno != EINTR) return std::nullopt;
   }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || reported.empty()) return std::nullopt;
-  // The moments of the phases, the first paint last.
-  std::vector<long long> moments;
+  // The moments of the phases, the first paint last, then the processor time and the peak memory.
+  std::vector<long long> numbers;
   const char* text = reported.c_str();
   for (;;) {
     char* end = nullptr;
-    const long long moment = std::strtoll(text, &end, 10);
+    const long long number = std::strtoll(text, &end, 10);
     if (end == text) break;
-    moments.push_back(moment);
+    numbers.push_back(number);
     text = end;
   }
-  if (moments.size() != kPhases || moments.front() <= started) return std::nullopt;
-  ProbeRun run{static_cast<double>(moments.back() - started) / 1e6,
-               static_cast<double>(usage.ru_maxrss) / 1024.0,
-               static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-                   static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3,
+  if (numbers.size() != kPhases + 2 || numbers.front() <= started) return std::nullopt;
+  const long long painted = numbers[kPhases - 1];
+  ProbeRun run{static_cast<double>(painted - started) / 1e6,
+               static_cast<double>(numbers[kPhases]) / 1e6,
+               static_cast<double>(numbers[kPhases + 1]) / 1024.0,
                {}};
   long long previous = started;
-  for (const long long moment : moments) {
-    run.phaseMilliseconds.push_back(static_cast<double>(moment - previous) / 1e6);
-    previous = moment;
+  for (int i = 0; i < kPhases; ++i) {
+    run.phaseMilliseconds.push_back(static_cast<double>(numbers[i] - previous) / 1e6);
+    previous = numbers[i];
   }
   return run;
 }
@@ -135,96 +143,151 @@ double Median(std::vector<double> values) {
   return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
 
+// One probe on one platform: its runs, and its last one for the round's ratios.
 struct Series {
-  Series(const char* label, std::string path, std::string argument)
-      : label(label), path(std::move(path)), argument(std::move(argument)) {}
+  Series(std::string label, std::string path, std::string argument,
+         const std::vector<std::string>* environment)
+      : label(std::move(label)),
+        path(std::move(path)),
+        argument(std::move(argument)),
+        environment(environment) {}
 
-  const char* label;
+  std::string label;
   std::string path;
   std::string argument;
-  std::vector<double> milliseconds;
-  std::vector<double> megabytes;
-  std::vector<double> processorMilliseconds;
-  std::vector<double> phases[kPhases];
+  const std::vector<std::string>* environment;
+  std::vector<ProbeRun> runs;
+  std::optional<ProbeRun> last;
   int failures = 0;
 
-  // The run's start-up time, when it reported one.
-  std::optional<double> Run(const std::vector<std::string>& env, bool counted) {
-    const std::optional<ProbeRun> run = RunProbe(path, argument, env);
-    if (!run) {
+  void Run(bool counted) {
+    last = RunProbe(path, argument, *environment);
+    if (!last) {
       ++failures;
-      return std::nullopt;
+      return;
     }
-    if (!counted) return run->milliseconds;
-    milliseconds.push_back(run->milliseconds);
-    megabytes.push_back(run->peakMegabytes);
-    processorMilliseconds.push_back(run->processorMilliseconds);
-    for (int i = 0; i < kPhases; ++i) phases[i].push_back(run->phaseMilliseconds[i]);
-    return run->milliseconds;
+    if (counted) runs.push_back(*last);
+  }
+
+  std::vector<double> Of(double ProbeRun::*value) const {
+    std::vector<double> values;
+    for (const ProbeRun& run : runs) values.push_back(run.*value);
+    return values;
   }
 
   void PrintSummary() const {
-    const auto [fastest, slowest] = std::minmax_element(milliseconds.begin(), milliseconds.end());
-    std::printf(
-        "%-17s %3zu runs  start-up ms: median %7.2f (min %7.2f, max %7.2f)  peak RSS MB: %6.2f\n",
-        label, milliseconds.size(), Median(milliseconds), milliseconds.empty() ? 0.0 : *fastest,
-        milliseconds.empty() ? 0.0 : *slowest, Median(megabytes));
-    std::printf("%-17s           phases ms:", "");
-    for (int i = 0; i < kPhases; ++i) std::printf(" %s %.2f", kPhaseNames[i], Median(phases[i]));
-    std::printf("; processor ms: %.1f\n", Median(processorMilliseconds));
+    std::printf("%-30s %3zu runs  ms: wall %7.2f  processor %7.2f  peak RSS MiB: %6.2f\n",
+                label.c_str(), runs.size(), Median(Of(&ProbeRun::milliseconds)),
+                Median(Of(&ProbeRun::processorMilliseconds)), Median(Of(&ProbeRun::peakMegabytes)));
+    std::printf("%-30s            wall phases ms:", "");
+    for (int i = 0; i < kPhases; ++i) {
+      std::vector<double> phase;
+      for (const ProbeRun& run : runs) phase.push_back(run.phaseMilliseconds[i]);
+      std::printf(" %s %.2f", kPhaseNames[i], Median(phase));
+    }
+    std::printf("\n");
     if (failures > 0)
-      std::printf("%-17s %d runs failed (no first paint reported)\n", label, failures);
+      std::printf("%-30s %d runs failed (no first paint reported)\n", label.c_str(), failures);
   }
+};
+
+// The ratios of one round, each the program's figure over a floor's in that round.
+struct RoundRatios {
+  std::vector<double> processor;
+  std::vector<double> wall;
+  std::vector<double> memory;
+
+  void Add(const Series& program, const Series& floor) {
+    if (!program.last || !floor.last) return;
+    processor.push_back(program.last->processorMilliseconds /
+                        std::max(1e-9, floor.last->processorMilliseconds));
+    wall.push_back(program.last->milliseconds / std::max(1e-9, floor.last->milliseconds));
+    memory.push_back(program.last->peakMegabytes / std::max(1e-9, floor.last->peakMegabytes));
+  }
+};
+
+// The three probes on one platform.
+struct Platform {
+  Platform(const std::string& name, std::vector<std::string> env)
+      : environment(std::move(env)),
+        program("Dayvane, " + name, DAYVANE_PROGRAM_PROBE, "", &environment),
+        text("one-label window, " + name, DAYVANE_BARE_WINDOW_PROBE, "label", &environment),
+        bare("bare window, " + name, DAYVANE_BARE_WINDOW_PROBE, "", &environment) {}
+
+  std::vector<std::string> environment;
+  Series program;
+  Series text;
+  Series bare;
+  RoundRatios overText;
+  RoundRatios overBare;
 };
 
 }  // namespace
 }  // namespace dayvane::bench
 
 int main(int argc, char** argv) {
+  using dayvane::bench::Median;
+  using dayvane::bench::Platform;
+  using dayvane::bench::PrintRatio;
   using dayvane::bench::Series;
-  int runs = dayvane::bench::kDefaultRuns;
-  if (argc > 1) runs = std::max(1, std::atoi(argv[1]));
+  int rounds = dayvane::bench::kDefaultRounds;
+  if (argc > 1) rounds = std::max(1, std::atoi(argv[1]));
 
-  const std::vector<std::string> env = dayvane::bench::ProbeEnvironment();
-  Series program{"Dayvane", DAYVANE_PROGRAM_PROBE, ""};
-  Series bare{"bare window", DAYVANE_BARE_WINDOW_PROBE, ""};
-  // Not part of the ratios: the bare window with one line of text, to tell the cost of the font
-  // system, which any window with text pays once, from the cost of the program's own windows.
-  Series text{"one-label window", DAYVANE_BARE_WINDOW_PROBE, "label"};
+  const dayvane::bench::XvfbDisplay display;
+  if (display.Name().empty()) std::printf("Xvfb did not start: nothing is measured on it\n");
+  Platform x11("Xvfb", dayvane::bench::ProbeEnvironment(display.Name()));
+  Platform offscreen("offscreen", dayvane::bench::ProbeEnvironment(""));
+  std::vector<Platform*> platforms = {&offscreen};
+  if (!display.Name().empty()) platforms.insert(platforms.begin(), &x11);
+  std::vector<Series*> all;
+  for (Platform* platform : platforms)
+    for (Series* series : {&platform->program, &platform->text, &platform->bare})
+      all.push_back(series);
 
   // One uncounted run of each brings the libraries and fonts into the page cache. Then they take
   // turns, each round starting with the next one, so that a slow spell of the machine falls on
-  // all alike.
-  // The start-up ratio is the median over the rounds of the program's time over the bare
-  // window's in the same round: the machine's speed drifts within a run, and a round's two runs
-  // see the same speed.
-  Series* const all[] = {&program, &bare, &text};
-  for (Series* series : all) series->Run(env, false);
-  std::vector<double> roundRatios;
-  for (int round = 0; round < runs; ++round) {
-    std::optional<double> times[3];
-    for (int i = 0; i < 3; ++i) times[(round + i) % 3] = all[(round + i) % 3]->Run(env, true);
-    if (times[0] && times[1]) roundRatios.push_back(*times[0] / std::max(1e-9, *times[1]));
+  // all alike. Each ratio is the median over the rounds of the program's figure over the floor's
+  // in the same round: the machine's speed drifts within a run, and a round's runs see the same
+  // speed.
+  for (Series* series : all) series->Run(false);
+  for (int round = 0; round < rounds; ++round) {
+    for (std::size_t i = 0; i < all.size(); ++i) all[(round + i) % all.size()]->Run(true);
+    for (Platform* platform : platforms) {
+      platform->overText.Add(platform->program, platform->text);
+      platform->overBare.Add(platform->program, platform->bare);
+    }
   }
 
-  std::printf(
-      "Start-up to the first paint finished, offscreen platform, %d interleaved runs each\n", runs);
-  for (const Series* series : all) series->PrintSummary();
-  std::printf("Dayvane over the bare window in processor time: %.3f\n",
-              dayvane::bench::Median(program.processorMilliseconds) /
-                  std::max(1e-9, dayvane::bench::Median(bare.processorMilliseconds)));
-  std::printf("Dayvane over the one-label window: start-up %.3f, memory %.3f\n",
-              dayvane::bench::Median(program.milliseconds) /
-                  std::max(1e-9, dayvane::bench::Median(text.milliseconds)),
-              dayvane::bench::Median(program.megabytes) /
-                  std::max(1e-9, dayvane::bench::Median(text.megabytes)));
+  std::printf("Start-up to the first paint finished, %d interleaved rounds; medians\n", rounds);
+  int failures = 0;
+  for (const Series* series : all) {
+    series->PrintSummary();
+    failures += series->failures;
+  }
+  for (const Platform* platform : platforms) {
+    std::printf("%-30s over the one-label window: processor %.3f, wall %.3f, memory %.3f\n",
+                platform->program.label.c_str(), Median(platform->overText.processor),
+                Median(platform->overText.wall), Median(platform->overText.memory));
+    std::printf("%-30s over the bare window:      processor %.3f, wall %.3f, memory %.3f\n",
+                platform->program.label.c_str(), Median(platform->overBare.processor),
+                Median(platform->overBare.wall), Median(platform->overBare.memory));
+  }
   std::fflush(stdout);
-  std::printf("Dayvane's median over the bare window's: start-up %.3f\n",
-              dayvane::bench::Median(program.milliseconds) /
-                  std::max(1e-9, dayvane::bench::Median(bare.milliseconds)));
+
+  const bool onX11 = !display.Name().empty();
+  for (const auto& [platform, suffix] :
+       {std::pair{&x11, ""}, std::pair{&offscreen, " (offscreen)"}}) {
+    const bool measured = platform == &offscreen || onX11;
+    const auto ratio = [&](const char* label, const std::vector<double>& ratios) {
+      PrintRatio((std::string(label) + suffix).c_str(), measured ? Median(ratios) : 0.0, 1.0);
+    };
+    ratio("start-up over one-label window", platform->overText.processor);
+    ratio("start-up wall over one-label window", platform->overText.wall);
+    ratio("memory over one-label window", platform->overText.memory);
+  }
   std::fflush(stdout);
-  dayvane::bench::PrintRatio("start-up over bare window", dayvane::bench::Median(roundRatios), 1.0);
-  dayvane::bench::PrintRatio("memory over bare window", dayvane::bench::Median(program.megabytes),
-                             dayvane::bench::Median(bare.megabytes));
-  return program.failures + bare.failures + text.failures == 0 ? 0 : 1;
+  // For information: the program against the window that draws nothing, on the X server.
+  PrintRatio("start-up over bare window", onX11 ? Median(x11.overBare.processor) : 0.0, 1.0);
+  PrintRatio("memory over bare window", onX11 ? Median(x11.overBare.memory) : 0.0, 1.0);
+  return failures == 0 && onX11 ? 0 : 1;
 }

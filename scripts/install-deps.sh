@@ -32,7 +32,9 @@ test=(
   ncal
 )
 
-bench=("${run[@]}" qt6-base-private-dev libbenchmark-dev ncal)
+# The benchmarks: Google Benchmark, ncal to time the terminal calendar against, and the X server
+# that the start-up is timed on.
+bench=("${run[@]}" qt6-base-private-dev libbenchmark-dev ncal xvfb)
 
 package=("${run[@]}" dpkg-dev file lintian)
 

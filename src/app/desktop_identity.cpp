@@ -11,14 +11,22 @@
 namespace dayvane {
 
 namespace {
-// The sizes drawn from packaging/dayvane.svg (see packaging/icons/README.md).
-constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+// The sizes drawn from packaging/dayvane.svg (see packaging/icons/README.md). The icon lists
+// those up to 128 pixels, built in as their raw pixels: window managers draw a window's icon in
+// task bars and switchers at 16 to 96 pixels, and docks and launchers take the desktop entry's
+// icon from the theme, where every size is installed. The 256-pixel picture, a quarter of a
+// megabyte of pixels that X11 would otherwise be handed with every window, stays a PNG and still
+// serves the sizes above 128, as a 128-pixel icon on a screen of scale 2 asks for.
+constexpr int kListedIconSizes[] = {16, 22, 24, 32, 48, 64, 128};
+constexpr int kLargestIconSize = 256;
 }  // namespace
 
 QIcon ProgramIcon() {
   std::vector<IconFile> files;
-  for (const int size : kIconSizes)
-    files.push_back({size, QStringLiteral(":/icons/dayvane-%1.png").arg(size)});
+  for (const int size : kListedIconSizes)
+    files.push_back({size, QStringLiteral(":/icons/dayvane-%1.pixels").arg(size)});
+  files.push_back(
+      {kLargestIconSize, QStringLiteral(":/icons/dayvane-%1.png").arg(kLargestIconSize), false});
   return FileIcon(std::move(files));
 }
 

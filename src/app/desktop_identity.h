@@ -10,7 +10,8 @@ namespace dayvane {
 // it to every window title.
 inline constexpr char kDesktopName[] = "dayvane";
 
-// The program's icon in every size built into the binary.
+// The program's icon in every size built into the binary; the sizes it lists as its own stop at
+// 128 pixels, and larger sizes are drawn from the 256-pixel picture.
 QIcon ProgramIcon();
 
 // Sets the names and the icon of every window. Runs once the application object exists and

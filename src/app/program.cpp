@@ -1,10 +1,35 @@
 #include "app/program.h"
 
+#include <QApplication>
+#include <QFont>
+
 #include "engine/failure.h"
+#include "toolkit/window_font.h"
 
 namespace dayvane {
 
+namespace {
+// The window font stands in as the application's font while the windows are made. A year box
+// lays out its text once in the application's font before it takes its own, and that layout
+// alone would load the platform's default face, which no window shows. Every control sets its
+// own font, so giving the platform's font back changes none of them; it is back before anything
+// that shows it (the error box, a box's context menu) can appear.
+class WindowFontWhileMaking {
+ public:
+  WindowFontWhileMaking() : platformFont_(QApplication::font()) {
+    QApplication::setFont(WindowFont());
+  }
+  ~WindowFontWhileMaking() { QApplication::setFont(platformFont_); }
+  WindowFontWhileMaking(const WindowFontWhileMaking&) = delete;
+  WindowFontWhileMaking& operator=(const WindowFontWhileMaking&) = delete;
+
+ private:
+  const QFont platformFont_;
+};
+}  // namespace
+
 Program::Program(const Seams& seams) : guard_(seams.errors, FailureMessage) {
+  const WindowFontWhileMaking windowFont;
   form1_ = std::make_unique<TForm1>(guard_, seams.clock, seams.decimalSeparator);
   form2_ = std::make_unique<TForm2>(guard_, form1_.get());
   form5_ = std::make_unique<TForm5>(guard_, *form1_);

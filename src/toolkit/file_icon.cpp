@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 
 namespace dayvane {
 
@@ -26,7 +27,8 @@ class FileIconEngine : public QIconEngine {
 
   QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
     QList<QSize> sizes;
-    for (const IconFile& file : files_) sizes.append(QSize(file.size, file.size));
+    for (const IconFile& file : files_)
+      if (file.listed) sizes.append(QSize(file.size, file.size));
     return sizes;
   }
 
@@ -61,12 +63,25 @@ class FileIconEngine : public QIconEngine {
     return files_.back();
   }
 
-  // The format is named, so that no image plugin is loaded to guess it.
   const QPixmap& Read(const IconFile& file) {
     auto read = read_.find(file.size);
     if (read == read_.end())
-      read = read_.emplace(file.size, QPixmap::fromImage(QImage(file.path, "PNG"))).first;
+      read = read_.emplace(file.size, QPixmap::fromImage(Picture(file))).first;
     return read->second;
+  }
+
+  // The format of a PNG file is named, so that no image plugin is loaded to guess it. Raw pixels
+  // must fill the square exactly and lie uncompressed in the resources, which last as long as
+  // the program.
+  static QImage Picture(const IconFile& file) {
+    if (!file.path.endsWith(QStringLiteral(".pixels"))) return QImage(file.path, "PNG");
+    const QResource pixels(file.path);
+    const qsizetype rowBytes = qsizetype{file.size} * 4;
+    if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression ||
+        pixels.size() != rowBytes * file.size)
+      return {};
+    return QImage(pixels.data(), file.size, file.size, rowBytes,
+                  QImage::Format_ARGB32_Premultiplied);
   }
 
   std::vector<IconFile> files_;

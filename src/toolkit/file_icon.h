@@ -7,10 +7,16 @@
 
 namespace dayvane {
 
-// A square picture of an icon in one size, in an image file (a resource path or a file path).
+// A square picture of an icon in one size: a PNG file (a resource path or a file path), or a
+// resource whose name ends in ".pixels" holding the picture's raw pixels, premultiplied ARGB32 row
+// by row in the machine's byte order, which is shown where it lies, without decoding or copying.
 struct IconFile {
   int size;
   QString path;
+  // Among the sizes the icon lists as its own; a picture left out of the list still serves the
+  // sizes near it. On X11 the window system hands every listed picture to the window manager
+  // each time a window is made.
+  bool listed = true;
 };
 
 // An icon of square pictures in the given sizes, each read from its file only when a picture

@@ -1,5 +1,6 @@
 #include "toolkit/image.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QPainter>
@@ -63,8 +64,12 @@ void Image::SetPixel(int x, int y, Rgb color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   const QRgb pixel = qRgb(color.red, color.green, color.blue);
   const QRect device = DeviceRect(x, y);
-  for (int dx = device.left(); dx <= device.right(); ++dx)
-    for (int dy = device.top(); dy <= device.bottom(); ++dy) picture_.setPixel(dx, dy, pixel);
+  // Written straight into the rows: the flags and the status line are drawn pixel by pixel at
+  // start-up, thousands of pixels.
+  for (int dy = device.top(); dy <= device.bottom(); ++dy) {
+    QRgb* const row = reinterpret_cast<QRgb*>(picture_.scanLine(dy));
+    std::fill(row + device.left(), row + device.right() + 1, pixel);
+  }
   PictureChanged();
 }
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QPoint>
 #include <QSize>
 #include <QTest>
@@ -24,18 +25,28 @@ TEST(DesktopIdentity, NamesTheProgramAndItsDesktopEntryDayvane) {
   EXPECT_EQ(QGuiApplication::desktopFileName().toStdString(), "dayvane");
 }
 
-TEST(DesktopIdentity, WindowIconHasEveryBuiltInSize) {
+TEST(DesktopIdentity, WindowIconListsTheSizesThatWindowManagersDraw) {
   SetDesktopIdentity();
   std::vector<QSize> sizes;
   for (const QSize& size : QApplication::windowIcon().availableSizes()) sizes.push_back(size);
-  const std::vector<QSize> expected{{16, 16}, {22, 22}, {24, 24},   {32, 32},
-                                    {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+  const std::vector<QSize> expected{{16, 16}, {22, 22}, {24, 24},  {32, 32},
+                                    {48, 48}, {64, 64}, {128, 128}};
   EXPECT_EQ(sizes, expected);
-  // Each size is a real picture read from the built-in resource, not an empty entry.
-  for (const QSize& size : expected) {
-    const QImage picture = QApplication::windowIcon().pixmap(size).toImage();
-    EXPECT_EQ(picture.size(), size);
-    EXPECT_NE(picture.pixelColor(size.width() / 2, size.height() / 2).alpha(), 0) << size.width();
+}
+
+// Every built-in picture, the unlisted 256 too, shows exactly the pixels of its packaged PNG as
+// a picture read from that file would.
+TEST(DesktopIdentity, WindowIconPicturesAreThePackagedPictures) {
+  SetDesktopIdentity();
+  for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    SCOPED_TRACE(side);
+    const QString packaged = QString::fromUtf8(DAYVANE_PACKAGED_ICONS "/dayvane-%1.png").arg(side);
+    const QImage expected = QPixmap::fromImage(QImage(packaged, "PNG")).toImage();
+    ASSERT_EQ(expected.size(), QSize(side, side));
+    const QImage picture = QApplication::windowIcon().pixmap(QSize(side, side)).toImage();
+    ASSERT_EQ(picture.size(), QSize(side, side));
+    EXPECT_EQ(picture.convertToFormat(QImage::Format_ARGB32),
+              expected.convertToFormat(QImage::Format_ARGB32));
   }
 }
 

@@ -72,6 +72,16 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{"OblongFitsItsShorterSide", {32, 20}, {20, 20}, Qt::blue}),
     [](const ::testing::TestParamInfo<SizeCase>& info) { return info.param.name; });
 
+TEST_F(FileIconTest, AnUnlistedPictureServesTheSizesNearItWithoutBeingListed) {
+  Write(16, Qt::red);
+  Write(32, Qt::blue);
+  const QIcon icon = FileIcon({{16, PathOf(16)}, {32, PathOf(32), false}});
+  EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}}));
+  const QImage picture = icon.pixmap(QSize(32, 32)).toImage();
+  ASSERT_EQ(picture.size(), QSize(32, 32));
+  EXPECT_EQ(picture.pixelColor(16, 16), QColor(Qt::blue));
+}
+
 TEST_F(FileIconTest, AMissingFileGivesNoPicture) {
   const QIcon icon = Icon();
   EXPECT_TRUE(icon.pixmap(QSize(16, 16)).isNull());

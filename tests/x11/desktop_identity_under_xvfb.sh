@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The three windows as the desktop sees them: each carries the program's icon (_NET_WM_ICON, in
-# every built-in size) and the window class "dayvane" of the desktop entry, and the information
-# window and the keypad name the main window as the window they belong to (WM_TRANSIENT_FOR).
+# every built-in size up to 128 pixels) and the window class "dayvane" of the desktop entry, and
+# the information window and the keypad name the main window as the window they belong to
+# (WM_TRANSIENT_FOR).
 # The small windows are opened by real clicks on the keypad button and on "About Year".
 set -euo pipefail
 program=$1
@@ -16,8 +17,9 @@ keypad=$(window_id Year)
 click "$main" 100 141  # "About Year"
 information=$(window_id "Information about")
 
+# The window manager gets the sizes up to 128 pixels; larger ones come from the theme.
 expected_icons=$'Icon (16 x 16):\nIcon (22 x 22):\nIcon (24 x 24):\nIcon (32 x 32):
-Icon (48 x 48):\nIcon (64 x 64):\nIcon (128 x 128):\nIcon (256 x 256):'
+Icon (48 x 48):\nIcon (64 x 64):\nIcon (128 x 128):'
 for window in main keypad information; do
   id=${!window}
   class=$(xprop -id "$id" -notype WM_CLASS)
