@@ -20,6 +20,21 @@ long long Nanoseconds(clockid_t clock) {
   return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
+// For finding where the memory goes: with DAYVANE_BENCH_SMAPS set to a file name, the process's
+// memory map with the resident size of each mapping is copied there at the first paint.
+void SaveMemoryMap() {
+  const char* target = std::getenv("DAYVANE_BENCH_SMAPS");
+  if (target == nullptr || *target == '\0') return;
+  std::FILE* from = std::fopen("/proc/self/smaps", "r");
+  std::FILE* to = std::fopen(target, "w");
+  char buffer[4096];
+  std::size_t read = 0;
+  while (from != nullptr && to != nullptr && (read = std::fread(buffer, 1, sizeof buffer, from)) > 0)
+    std::fwrite(buffer, 1, read, to);
+  if (from != nullptr) std::fclose(from);
+  if (to != nullptr) std::fclose(to);
+}
+
 // At most a few phases; no allocation, so that noting them costs nothing worth measuring.
 long long phases[8];
 int phaseCount = 0;
@@ -45,6 +60,7 @@ class FirstPaintWatch : public QObject {
     const long long processor = Nanoseconds(CLOCK_PROCESS_CPUTIME_ID);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
+    SaveMemoryMap();
     for (int i = 0; i < phaseCount; ++i) std::printf("%lld ", phases[i]);
     std::printf("%lld %lld %ld\n", painted, processor, usage.ru_maxrss);
     std::fflush(stdout);

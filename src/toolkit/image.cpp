@@ -54,6 +54,12 @@ int Image::DeviceEdgeY(int edge) const {
   return DeviceEdge(edge, height_, picture_.height(), scale_);
 }
 
+// At 1x a logical pixel is one pixel of the picture, and the flags and the status line are drawn
+// pixel by pixel at start-up: thousands of pixels that need no edges worked out.
+bool Image::OneToOne() const {
+  return scale_ == 1 && picture_.width() == width_ && picture_.height() == height_;
+}
+
 QRect Image::DeviceRect(int x, int y) const {
   const int left = DeviceEdgeX(x);
   const int top = DeviceEdgeY(y);
@@ -63,6 +69,11 @@ QRect Image::DeviceRect(int x, int y) const {
 void Image::SetPixel(int x, int y, Rgb color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   const QRgb pixel = qRgb(color.red, color.green, color.blue);
+  if (OneToOne()) {
+    reinterpret_cast<QRgb*>(picture_.scanLine(y))[x] = pixel;
+    PictureChanged();
+    return;
+  }
   const QRect device = DeviceRect(x, y);
   // Written straight into the rows: the flags and the status line are drawn pixel by pixel at
   // start-up, thousands of pixels.
@@ -82,7 +93,7 @@ void Image::PictureChanged() {
 }
 
 Rgb Image::Pixel(int x, int y) const {
-  const QRgb pixel = picture_.pixel(DeviceRect(x, y).topLeft());
+  const QRgb pixel = picture_.pixel(OneToOne() ? QPoint(x, y) : DeviceRect(x, y).topLeft());
   return {static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
           static_cast<std::uint8_t>(qBlue(pixel))};
 }

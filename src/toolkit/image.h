@@ -45,6 +45,8 @@ class Image : public Control<QWidget> {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Whether each logical pixel is one pixel of the picture (at 1x).
+  bool OneToOne() const;
   // The device pixels of the logical pixel (x, y).
   QRect DeviceRect(int x, int y) const;
   // The device column (row) where the logical column (row) `edge` begins; the picture's last

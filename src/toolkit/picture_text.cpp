@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -95,7 +96,10 @@ std::vector<std::pair<int, int>> Words(const QString& text) {
 void DrawPictureText(QImage& picture, qreal scale, QPoint at, const QString& text, QFont font,
                      QColor ink, std::optional<QColor> background) {
   const Line oneX(text, OneXFont(font));
-  const Line device(text, scale == 1 ? OneXFont(font) : DeviceFont(font, scale));
+  // At 1x the device's line is the 1x line itself.
+  std::optional<Line> scaled;
+  if (scale != 1) scaled.emplace(text, DeviceFont(font, scale));
+  const Line& device = scaled ? *scaled : oneX;
   const int baseline = DevicePixel(at.y() + oneX.line.ascent(), scale);
 
   QPainter painter(&picture);
