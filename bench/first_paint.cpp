@@ -29,7 +29,8 @@ void SaveMemoryMap() {
   std::FILE* to = std::fopen(target, "w");
   char buffer[4096];
   std::size_t read = 0;
-  while (from != nullptr && to != nullptr && (read = std::fread(buffer, 1, sizeof buffer, from)) > 0)
+  while (from != nullptr && to != nullptr &&
+         (read = std::fread(buffer, 1, sizeof buffer, from)) > 0)
     std::fwrite(buffer, 1, read, to);
   if (from != nullptr) std::fclose(from);
   if (to != nullptr) std::fclose(to);
