@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "app/kalendar_state.h"
 #include "engine/text_entry.h"
@@ -43,9 +45,10 @@ class TForm1 : public Form {
 
   TForm1(EventGuard& guard, const Clock& clock, char decimalSeparator);
 
-  // The windows created after this one; set by the program before the event loop runs.
-  void SetInformationWindow(TForm2* form2) { form2_ = form2; }
-  void SetKeypadWindow(TForm5* form5) { form5_ = form5; }
+  // Where the information window and the keypad come from: the program makes each the first
+  // time it is asked for. Set by the program before the event loop runs.
+  void SetInformationWindow(std::function<TForm2&()> form2) { form2_ = std::move(form2); }
+  void SetKeypadWindow(std::function<TForm5&()> form5) { form5_ = std::move(form5); }
 
   KalendarState& State() { return state_; }
   const KalendarState& State() const { return state_; }
@@ -157,8 +160,8 @@ class TForm1 : public Form {
   const Clock& clock_;
   char decimalSeparator_;
   KalendarState state_;
-  TForm2* form2_ = nullptr;
-  TForm5* form5_ = nullptr;
+  std::function<TForm2&()> form2_;
+  std::function<TForm5&()> form5_;
 };
 
 }  // namespace dayvane

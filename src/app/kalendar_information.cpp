@@ -31,55 +31,56 @@ void NameLowerTables(TForm2& form2) {
 
 void TForm1::Button3Click() {
   RefreshMonthPage();
-  form2_->ShowWindow();
-  form2_->StringGrid1->SetAccessibleName(HintName(kHintAboutYear));
+  TForm2& form2 = form2_();
+  form2.ShowWindow();
+  form2.StringGrid1->SetAccessibleName(HintName(kHintAboutYear));
   for (int row = 0; row < kRows; ++row)
-    form2_->StringGrid1->SetCell(0, row, Text(kYearInfoCaptions + row));
+    form2.StringGrid1->SetCell(0, row, Text(kYearInfoCaptions + row));
 
   std::int32_t year = YearFromYearBox();
-  form2_->StringGrid1->SetCell(1, 0, Spaced(FormatGeneral(year)));
-  form2_->StringGrid1->SetCell(1, 1, IsLeapYear(year) ? " 366" : " 365");
+  form2.StringGrid1->SetCell(1, 0, Spaced(FormatGeneral(year)));
+  form2.StringGrid1->SetCell(1, 1, IsLeapYear(year) ? " 366" : " 365");
   std::string animal;
   std::string colour;
   std::string element;
   AnimalName(state_.texts, state_.lang, AnimalIndex(year), animal);
   ColorName(state_.texts, state_.lang, ColorIndex(year), colour);
   ElementName(state_.texts, state_.lang, ColorIndex(year), element);
-  form2_->StringGrid1->SetCell(1, 2, Text(kCellSpace) + animal);
-  form2_->StringGrid1->SetCell(1, 3, Spaced(colour));
-  form2_->StringGrid1->SetCell(1, 4, Text(kCellSpace) + element);
+  form2.StringGrid1->SetCell(1, 2, Text(kCellSpace) + animal);
+  form2.StringGrid1->SetCell(1, 3, Spaced(colour));
+  form2.StringGrid1->SetCell(1, 4, Text(kCellSpace) + element);
 
   // The lower part reads the box once more; the text has not changed, nor has its year.
   year = YearFromYearBox();
-  form2_->Label1->SetCaption(FormatGeneral(year) + Text(kOtherErasHeading));
-  NameLowerTables(*form2_);
+  form2.Label1->SetCaption(FormatGeneral(year) + Text(kOtherErasHeading));
+  NameLowerTables(form2);
   const bool lateMonths = state_.curMonth > kLastMonthWithoutCorrection;
-  form2_->StringGrid2->SetCell(0, 0, FormatGeneral(OldChristianYear(year, lateMonths)));
-  form2_->StringGrid2->SetCell(0, 1, FormatGeneral(JewishYear(year, lateMonths)));
-  form2_->StringGrid2->SetCell(0, 2, FormatGeneral(ChineseYear(year)));
-  form2_->StringGrid2->SetCell(0, 4, FormatGeneral(BuddhistYear(year)));
-  form2_->StringGrid3->SetCell(0, 0, Spaced(Text(kOldChristianEra)));
-  form2_->StringGrid3->SetCell(0, 1, Spaced(Text(kJewishEra)));
-  form2_->StringGrid3->SetCell(0, 2, Spaced(Text(kChineseEra)));
-  form2_->StringGrid3->SetCell(0, 4, Spaced(Text(kBuddhistEra)));
-  form2_->StringGrid3->SetCell(0, kCycleRow,
-                               CycleText(state_.texts, state_.lang, ChineseYear(year)));
+  form2.StringGrid2->SetCell(0, 0, FormatGeneral(OldChristianYear(year, lateMonths)));
+  form2.StringGrid2->SetCell(0, 1, FormatGeneral(JewishYear(year, lateMonths)));
+  form2.StringGrid2->SetCell(0, 2, FormatGeneral(ChineseYear(year)));
+  form2.StringGrid2->SetCell(0, 4, FormatGeneral(BuddhistYear(year)));
+  form2.StringGrid3->SetCell(0, 0, Spaced(Text(kOldChristianEra)));
+  form2.StringGrid3->SetCell(0, 1, Spaced(Text(kJewishEra)));
+  form2.StringGrid3->SetCell(0, 2, Spaced(Text(kChineseEra)));
+  form2.StringGrid3->SetCell(0, 4, Spaced(Text(kBuddhistEra)));
+  form2.StringGrid3->SetCell(0, kCycleRow, CycleText(state_.texts, state_.lang, ChineseYear(year)));
 }
 
 void TForm1::Button4Click() {
   RefreshMonthPage();
-  form2_->ShowWindow();
-  form2_->StringGrid1->SetAccessibleName(HintName(kHintAboutAuthor));
+  TForm2& form2 = form2_();
+  form2.ShowWindow();
+  form2.StringGrid1->SetAccessibleName(HintName(kHintAboutAuthor));
   for (int row = 0; row < kRows; ++row)
-    form2_->StringGrid1->SetCell(0, row, Text(kAuthorCaptions + row));
+    form2.StringGrid1->SetCell(0, row, Text(kAuthorCaptions + row));
   for (int row = 0; row < kRows; ++row)
-    form2_->StringGrid1->SetCell(1, row, Text(kAuthorValues + row));
-  form2_->Label1->SetCaption(Text(kAboutProgramHeading));
-  NameLowerTables(*form2_);
+    form2.StringGrid1->SetCell(1, row, Text(kAuthorValues + row));
+  form2.Label1->SetCaption(Text(kAboutProgramHeading));
+  NameLowerTables(form2);
   for (int row = 0; row < kRows; ++row)
-    form2_->StringGrid2->SetCell(0, row, Spaced(Text(kProgramCaptions + row)));
+    form2.StringGrid2->SetCell(0, row, Spaced(Text(kProgramCaptions + row)));
   for (int row = 0; row < kRows; ++row)
-    form2_->StringGrid3->SetCell(0, row, Spaced(Text(kProgramValues + row)));
+    form2.StringGrid3->SetCell(0, row, Spaced(Text(kProgramValues + row)));
 }
 
 }  // namespace dayvane

@@ -7,7 +7,7 @@ namespace dayvane {
 
 // Shows the keypad; one already open is left as it is, neither raised nor emptied.
 void TForm1::Button2Click() {
-  form5_->ShowWindow();
+  form5_().ShowWindow();
 }
 
 }  // namespace dayvane

@@ -31,10 +31,24 @@ class WindowFontWhileMaking {
 Program::Program(const Seams& seams) : guard_(seams.errors, FailureMessage) {
   const WindowFontWhileMaking windowFont;
   form1_ = std::make_unique<TForm1>(guard_, seams.clock, seams.decimalSeparator);
-  form2_ = std::make_unique<TForm2>(guard_, form1_.get());
-  form5_ = std::make_unique<TForm5>(guard_, *form1_);
-  form1_->SetInformationWindow(form2_.get());
-  form1_->SetKeypadWindow(form5_.get());
+  form1_->SetInformationWindow([this]() -> TForm2& { return Form2(); });
+  form1_->SetKeypadWindow([this]() -> TForm5& { return Form5(); });
+}
+
+TForm2& Program::Form2() {
+  if (!form2_) {
+    const WindowFontWhileMaking windowFont;
+    form2_ = std::make_unique<TForm2>(guard_, form1_.get());
+  }
+  return *form2_;
+}
+
+TForm5& Program::Form5() {
+  if (!form5_) {
+    const WindowFontWhileMaking windowFont;
+    form5_ = std::make_unique<TForm5>(guard_, *form1_);
+  }
+  return *form5_;
 }
 
 Program::~Program() = default;

@@ -10,17 +10,18 @@
 
 namespace dayvane {
 
-// The program's three windows, created in order: the main window (whose creation handler runs
-// as it is created), then the information window and the keypad, both hidden. The main window
-// owns the two small windows: they stay above it and are grouped with it.
+// The program's three windows: the main window (whose creation handler runs as it is created),
+// and the information window and the keypad, each made hidden the first time it is asked for,
+// so that start-up builds only what it shows. The main window owns the two small windows: they
+// stay above it and are grouped with it.
 class Program {
  public:
   explicit Program(const Seams& seams);
   ~Program();
 
   TForm1& Form1() { return *form1_; }
-  TForm2& Form2() { return *form2_; }
-  TForm5& Form5() { return *form5_; }
+  TForm2& Form2();
+  TForm5& Form5();
 
  private:
   EventGuard guard_;

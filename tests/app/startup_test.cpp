@@ -1,7 +1,12 @@
 // Start-up: today's month and day selected, nothing memorized, the window titled.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
+#include <string>
+#include <vector>
+
+#include <QApplication>
 
 #include "app_fixture.h"
 
@@ -63,6 +68,34 @@ TEST_F(ProgramTest, StartupLeavesNothingMemorizedAndTheWindowTitled) {
   EXPECT_EQ(ResultValues(), std::vector<std::string>(6, ""));
   EXPECT_FALSE(Information().isVisible());
   EXPECT_FALSE(Keypad().isVisible());
+}
+
+// The small windows are made when first asked for, hidden and owned by the main window, and
+// in the language of that moment.
+std::vector<std::string> ProgramWindows() {
+  std::vector<std::string> names;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (qobject_cast<Form*>(window) != nullptr) names.push_back(window->objectName().toStdString());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(ProgramTest, StartupMakesOnlyTheMainWindowAndTheOthersWhenFirstOpened) {
+  Start();
+  EXPECT_EQ(ProgramWindows(), std::vector<std::string>{"Form1"});
+  Click(*Main().Image1);  // Russian before either small window exists
+  Click(*Main().Image4);
+  EXPECT_EQ(ProgramWindows(), (std::vector<std::string>{"Form1", "Form5"}));
+  EXPECT_TRUE(Keypad().isVisible());
+  EXPECT_EQ(Keypad().parentWidget(), &Main());
+  EXPECT_EQ(Keypad().Label1->Caption(), "Введите год:");
+  Click(*Main().Button3);
+  EXPECT_EQ(ProgramWindows(), (std::vector<std::string>{"Form1", "Form2", "Form5"}));
+  EXPECT_TRUE(Information().isVisible());
+  EXPECT_EQ(Information().parentWidget(), &Main());
+  EXPECT_EQ(Information().StringGrid1->Cell(0, 0), Main().Text(kYearInfoCaptions));
+  EXPECT_NE(Main().Text(kYearInfoCaptions), Main().State().texts.At(kEnglish, kYearInfoCaptions));
+  EXPECT_TRUE(errors_.messages.empty());
 }
 
 TEST_F(ProgramTest, TitleStaysInRussian) {
