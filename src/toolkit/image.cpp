@@ -1,22 +1,18 @@
 #include "toolkit/image.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <QPainter>
 
 #include "toolkit/color.h"
 #include "toolkit/focus_frame.h"
 #include "toolkit/picture_text.h"
+#include "toolkit/pixel_rounding.h"
 #include "toolkit/window_font.h"
 
 namespace dayvane {
 
 namespace {
-int RoundHalfUp(qreal value) {
-  return static_cast<int>(std::floor(value + 0.5));
-}
-
 // The device pixels that a control of `logical` pixels from `origin` covers in its window:
 // those whose middle lies inside it, as Qt fills a rectangle at a fractional scale.
 int DeviceSpan(qreal origin, int logical, qreal scale) {

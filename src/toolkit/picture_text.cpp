@@ -11,11 +11,13 @@
 #include <QRawFont>
 #include <QTextLayout>
 
+#include "toolkit/pixel_rounding.h"
+
 namespace dayvane {
 
 namespace {
 int DevicePixel(qreal logical, qreal scale) {
-  return static_cast<int>(std::floor(logical * scale + 0.5));
+  return RoundHalfUp(logical * scale);
 }
 
 // The window font, never smoothed, as the picture's text is laid out at 1x: hinted in full, so
@@ -123,19 +125,17 @@ void DrawPictureText(QImage& picture, qreal scale, QPoint at, const QString& tex
     int start = DevicePixel(at.x() + startOneX, scale);
     if (previousEnd > 0 && scale != 1)
       // One logical pixel in hand for the glyphs' edges, which round differently at each size.
-      start = std::max(
-          start,
-          previousEnd + static_cast<int>(std::ceil((startOneX - previousEndOneX + 1) * scale)));
+      start = std::max(start, previousEnd + CeilToInt((startOneX - previousEndOneX + 1) * scale));
     const qreal shift = start - startDevice;
     for (QGlyphRun run : runs) {
       QList<QPointF> positions = run.positions();
       for (QPointF& position : positions)
-        position = QPointF(std::floor(position.x() + shift + 0.5), baseline);
+        position = QPointF(RoundHalfUp(position.x() + shift), baseline);
       run.setPositions(positions);
       painter.drawGlyphRun(QPointF(), run);
     }
     previousEndOneX = endOneX;
-    previousEnd = static_cast<int>(std::ceil(endDevice + shift));
+    previousEnd = CeilToInt(endDevice + shift);
   }
 }
 
