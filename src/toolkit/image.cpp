@@ -40,6 +40,9 @@ Image::Image(QWidget* parent, EventGuard& guard, const Placement& where)
   picture_ = QImage(DeviceSpan(origin.x(), width_, scale_), DeviceSpan(origin.y(), height_, scale_),
                     QImage::Format_RGB32);
   picture_.fill(palette().color(QPalette::Window));
+  // At 1x a logical pixel is one pixel of the picture, and the flags and the status line are
+  // drawn pixel by pixel at start-up: thousands of pixels that need no edges worked out.
+  oneToOne_ = scale_ == 1 && picture_.width() == width_ && picture_.height() == height_;
 }
 
 int Image::DeviceEdgeX(int edge) const {
@@ -48,12 +51,6 @@ int Image::DeviceEdgeX(int edge) const {
 
 int Image::DeviceEdgeY(int edge) const {
   return DeviceEdge(edge, height_, picture_.height(), scale_);
-}
-
-// At 1x a logical pixel is one pixel of the picture, and the flags and the status line are drawn
-// pixel by pixel at start-up: thousands of pixels that need no edges worked out.
-bool Image::OneToOne() const {
-  return scale_ == 1 && picture_.width() == width_ && picture_.height() == height_;
 }
 
 QRect Image::DeviceRect(int x, int y) const {
@@ -65,7 +62,7 @@ QRect Image::DeviceRect(int x, int y) const {
 void Image::SetPixel(int x, int y, Rgb color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   const QRgb pixel = qRgb(color.red, color.green, color.blue);
-  if (OneToOne()) {
+  if (oneToOne_) {
     reinterpret_cast<QRgb*>(picture_.scanLine(y))[x] = pixel;
     PictureChanged();
     return;
@@ -89,7 +86,7 @@ void Image::PictureChanged() {
 }
 
 Rgb Image::Pixel(int x, int y) const {
-  const QRgb pixel = picture_.pixel(OneToOne() ? QPoint(x, y) : DeviceRect(x, y).topLeft());
+  const QRgb pixel = picture_.pixel(oneToOne_ ? QPoint(x, y) : DeviceRect(x, y).topLeft());
   return {static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
           static_cast<std::uint8_t>(qBlue(pixel))};
 }

@@ -45,8 +45,6 @@ class Image : public Control<QWidget> {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // Whether each logical pixel is one pixel of the picture (at 1x).
-  bool OneToOne() const;
   // The device pixels of the logical pixel (x, y).
   QRect DeviceRect(int x, int y) const;
   // The device column (row) where the logical column (row) `edge` begins; the picture's last
@@ -58,6 +56,7 @@ class Image : public Control<QWidget> {
   int width_;
   int height_;
   qreal scale_ = 1;
+  bool oneToOne_ = true;  // each logical pixel is one pixel of the picture (at 1x)
   QImage picture_;
   bool brushClear_ = false;
   bool bold_ = false;
