@@ -75,7 +75,7 @@ TEST_F(ProgramTest, StartupLeavesNothingMemorizedAndTheWindowTitled) {
 std::vector<std::string> ProgramWindows() {
   std::vector<std::string> names;
   for (QWidget* window : QApplication::topLevelWidgets())
-    if (qobject_cast<Form*>(window) != nullptr) names.push_back(window->objectName().toStdString());
+    if (dynamic_cast<Form*>(window) != nullptr) names.push_back(window->objectName().toStdString());
   std::sort(names.begin(), names.end());
   return names;
 }
