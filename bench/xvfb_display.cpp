@@ -37,8 +37,10 @@ XvfbDisplay::XvfbDisplay() {
     }
     close(number[0]);
     const std::string fd = std::to_string(number[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", kScreen, "-nolisten", "tcp",
-           static_cast<char*>(nullptr));
+    // Without -noreset the server resets as each probe leaves, and a probe that connects in that
+    // moment is refused.
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0", kScreen,
+           "-nolisten", "tcp", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(number[1]);

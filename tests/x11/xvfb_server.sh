@@ -3,9 +3,11 @@
 
 # start_xvfb_server SCREEN: Xvfb with a screen of that size and depth (1280x800x24) on a free
 # display: the server picks the number itself and writes it out once it accepts clients. Sets
-# xvfb_server_pid and xvfb_display.
+# xvfb_server_pid and xvfb_display. The server never resets: by default it resets each time its
+# last client leaves (a window lookup, the accessibility bus launcher), and a client connecting
+# in that moment is refused ("could not connect to display").
 start_xvfb_server() {
-  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 "$1" -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
   xvfb_server_pid=$!
   for _ in $(seq 100); do
     [ -s "$workdir/display" ] && break
