@@ -28,9 +28,9 @@ Form::Form(EventGuard& guard, const FormLayout& layout, Role role, QWidget* owne
   move(layout.left, layout.top);
   resize(layout.clientWidth, layout.clientHeight);
   // The window system's window is made now, before the controls, while little memory is in use:
-  // making it hands the window icon over in the window system's form, a passing 200 KB
-  // that the controls made afterwards reuse. Made at the first show, it would come on top of
-  // them and raise the program's peak memory by as much.
+  // making it hands the window icon over in the window system's form, a passing 200 KB that the
+  // controls made afterwards reuse. Made at the first show, it would come on top of them and
+  // raise the program's peak memory by as much.
   create();
 }
 
