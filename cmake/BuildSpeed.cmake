@@ -1,0 +1,37 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What keeps the builds short. The Qt and GoogleTest headers that most sources of a target include
+# are precompiled, parsed once per target instead of once per source; each source still includes
+# what it uses. In the sanitizer build the tests' own code is compiled without optimization: it
+# only drives the program's code, which keeps its optimization, and large tables of texts take
+# several times longer to optimize, with the sanitizers' checks, than to run.
+
+# The Qt Widgets headers of the toolkit, the windows and their tests.
+set(dayvane_qt_headers
+    <string> <vector> <memory> <optional> <functional>
+    <QApplication> <QWidget> <QString> <QFont> <QFontMetrics> <QColor> <QImage> <QPainter>
+    <QEvent> <QKeyEvent> <QMouseEvent> <QTimer> <QLabel> <QFrame> <QAccessible>
+    <QAccessibleWidget>)
+
+# dayvane_precompile_qt(TARGET): the Qt headers, precompiled for the target.
+function(dayvane_precompile_qt target)
+  target_precompile_headers(${target} PRIVATE ${dayvane_qt_headers})
+endfunction()
+
+# dayvane_test_program(TARGET [QT] [HEADERS_OF OTHER]): a test program's build: GoogleTest's
+# header, and with QT the Qt headers and QTest, precompiled, or those of another test program of
+# the same flags taken over; no optimization of its own code under the sanitizers.
+function(dayvane_test_program target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "QT" "HEADERS_OF" "")
+  if(arg_HEADERS_OF)
+    target_precompile_headers(${target} REUSE_FROM ${arg_HEADERS_OF})
+  else()
+    set(headers <gtest/gtest.h>)
+    if(arg_QT)
+      list(APPEND headers ${dayvane_qt_headers} <QTest>)
+    endif()
+    target_precompile_headers(${target} PRIVATE ${headers})
+  endif()
+  if(DAYVANE_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
+endfunction()
