@@ -17,19 +17,22 @@ function(dayvane_precompile_qt target)
   target_precompile_headers(${target} PRIVATE ${dayvane_qt_headers})
 endfunction()
 
-# dayvane_test_program(TARGET [QT] [HEADERS_OF OTHER]): a test program's build: GoogleTest's
-# header, and with QT the Qt headers and QTest, precompiled, or those of another test program of
-# the same flags taken over; no optimization of its own code under the sanitizers.
+# dayvane_test_program(TARGET [QT] [ONE_BY_ONE]): a test program's build: GoogleTest's header,
+# and with QT the Qt headers and QTest, precompiled; no optimization of its own code under the
+# sanitizers. (QTest defines the test's build folder, so a test program in another folder cannot
+# share the headers.) Its sources are compiled in batches of eight, each batch as one source, so
+# that the templates every test instantiates are compiled once per batch: no two of its sources
+# may then define the same name in their unnamed namespaces, and a helper that two sources share
+# lives in a source of its own. ONE_BY_ONE compiles each source on its own.
 function(dayvane_test_program target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "QT" "HEADERS_OF" "")
-  if(arg_HEADERS_OF)
-    target_precompile_headers(${target} REUSE_FROM ${arg_HEADERS_OF})
-  else()
-    set(headers <gtest/gtest.h>)
-    if(arg_QT)
-      list(APPEND headers ${dayvane_qt_headers} <QTest>)
-    endif()
-    target_precompile_headers(${target} PRIVATE ${headers})
+  cmake_parse_arguments(PARSE_ARGV 1 arg "QT;ONE_BY_ONE" "" "")
+  set(headers <gtest/gtest.h>)
+  if(arg_QT)
+    list(APPEND headers ${dayvane_qt_headers} <QTest>)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+  if(NOT arg_ONE_BY_ONE)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   endif()
   if(DAYVANE_SANITIZE)
     target_compile_options(${target} PRIVATE -O0)
