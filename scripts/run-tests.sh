@@ -18,8 +18,8 @@ start=$SECONDS
 status=${PIPESTATUS[0]}
 
 # ctest's lines read "  12/683 Test #140: name ......   Passed    3.21 sec".
-echo "-- the ten slowest tests:"
+echo "[time] the ten slowest tests:"
 sed -nE 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) .* ([0-9]+\.[0-9]+) sec$/\2 \1/p' "$log" |
-  sort -rn | awk 'NR <= 10 { printf "   %7.2f s  %s\n", $1, $2 }'
-echo "-- tests: $((SECONDS - start)) s"
+  sort -rn | awk 'NR <= 10 { printf "[time] %7.2f s  %s\n", $1, $2 }'
+echo "[time] tests: $((SECONDS - start)) s"
 exit "$status"

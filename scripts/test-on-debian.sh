@@ -40,7 +40,7 @@ phase_name=
 phase_start=$SECONDS
 script_start=$SECONDS
 phase() {
-  [ -n "$phase_name" ] && echo "-- $phase_name: $((SECONDS - phase_start)) s"
+  [ -n "$phase_name" ] && echo "[time] $phase_name: $((SECONDS - phase_start)) s"
   phase_name=$1
   phase_start=$SECONDS
   [ -n "$phase_name" ] && echo "== $phase_name"
@@ -233,7 +233,7 @@ sed -n '/^lintian/,$p' "$root/work/make-package.log"
 run_tests() {
   local target=$1 log="$root/work/make-$1.log"
   in_chroot "make $target" >"$log" 2>&1 || true
-  grep -E '^[0-9]+% tests passed|The following tests FAILED|\*\*\*(Failed|Timeout|Exception)|^make(\[[0-9]+\])?: \*\*\*|^(==|--) ' \
+  grep -E '^[0-9]+% tests passed|The following tests FAILED|\*\*\*(Failed|Timeout|Exception)|^make(\[[0-9]+\])?: \*\*\*|^\[time\] ' \
     "$log" || true
   summary=$(grep -E '^[0-9]+% tests passed' "$log" || true)
   if ! grep -q '^100% tests passed' "$log"; then
@@ -249,6 +249,6 @@ phase "make check-release"
 run_tests check-release
 release_summary=$summary
 phase ""
-echo "-- in all: $((SECONDS - script_start)) s"
+echo "[time] in all: $((SECONDS - script_start)) s"
 
 verdict "PASSED: make run installed $run_packages packages and kept its window open; make package passed lintian; make test: $test_summary; make check-release: $release_summary"

@@ -4,7 +4,7 @@
 #
 #   timed.sh NAME COMMAND [ARGUMENT...]
 #
-# The line "-- NAME: SECONDS s" follows the command's own output; the command's exit status is
+# The line "[time] NAME: SECONDS s" follows the command's own output; the command's exit status is
 # the script's.
 set -uo pipefail
 
@@ -13,5 +13,5 @@ shift
 start=$SECONDS
 "$@"
 status=$?
-echo "-- $name: $((SECONDS - start)) s"
+echo "[time] $name: $((SECONDS - start)) s"
 exit $status
