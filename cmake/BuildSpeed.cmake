@@ -37,4 +37,7 @@ function(dayvane_test_program target)
   if(DAYVANE_SANITIZE)
     target_compile_options(${target} PRIVATE -O0)
   endif()
+  # Each test is a process of its own, and a position-independent test program spends a quarter
+  # of its start-up relocating itself: a test program is linked at a fixed address.
+  target_link_options(${target} PRIVATE -no-pie)
 endfunction()
