@@ -6,7 +6,12 @@ RELEASE ?= trixie
 # The release build: the program alone, or with the benchmarks.
 RELEASE_CONFIGURE = cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDAYVANE_BUILD_TESTS=OFF
 
-.PHONY: run test soak bench fuzz package format format-check test-on-debian clean
+# The sanitizer build of the tests; the benchmarks are built in the release tree instead.
+TEST_CONFIGURE = cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DDAYVANE_SANITIZE=ON \
+	-DDAYVANE_WERROR=ON -DDAYVANE_BUILD_BENCH=OFF
+TIMED = bash scripts/timed.sh
+
+.PHONY: run test check-release soak bench fuzz package format format-check test-on-debian clean
 
 run:
 	@bash scripts/install-deps.sh run
@@ -16,13 +21,22 @@ run:
 
 test:
 	@bash scripts/install-deps.sh test
-	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DDAYVANE_SANITIZE=ON -DDAYVANE_WERROR=ON
-	cmake --build build/test -j $(JOBS)
-	cd build/test && ctest --output-on-failure -j $(JOBS)
+	$(TIMED) "configure (test)" $(TEST_CONFIGURE)
+	$(TIMED) "build (test)" cmake --build build/test -j $(JOBS)
+	bash scripts/run-tests.sh build/test $(JOBS)
+
+# The release build's own checks: the benchmarks compile without a warning, and the tests that
+# start the real program run against the release program, as users run it.
+check-release:
+	@bash scripts/install-deps.sh check-release
+	$(TIMED) "configure (release)" $(RELEASE_CONFIGURE) -DDAYVANE_BUILD_BENCH=ON \
+		-DDAYVANE_BENCH_WERROR=ON -DDAYVANE_PROGRAM_TESTS=ON
+	$(TIMED) "build (release)" cmake --build build/release -j $(JOBS)
+	bash scripts/run-tests.sh build/release $(JOBS)
 
 soak:
 	@bash scripts/install-deps.sh test
-	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DDAYVANE_SANITIZE=ON -DDAYVANE_WERROR=ON
+	$(TEST_CONFIGURE)
 	cmake --build build/test -j $(JOBS) --target soak
 
 bench:

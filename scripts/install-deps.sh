@@ -6,6 +6,7 @@
 #   install-deps.sh test      the above, and the tests
 #   install-deps.sh bench     the above build, and the benchmarks
 #   install-deps.sh package   the above build, and the Debian package with its check
+#   install-deps.sh check-release   the tests' packages and the benchmarks'
 #   install-deps.sh format    the format check
 #   install-deps.sh fuzz      clang and libFuzzer's runtime
 set -euo pipefail
@@ -14,16 +15,16 @@ set -euo pipefail
 # and the font the windows use.
 run=(cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2)
 
-# The tests (whose build also compiles the benchmarks): GoogleTest, Google Benchmark, Qt's private
-# headers (the accessibility tests and the window system's
-# part that the tests play), the X and Wayland servers and what drives them, the accessibility
-# bus with the system python's bindings, the screen reader whose speech the tests read, the
-# locale sources, the packaging validators and the independent calendars that the terminal
-# calendar is checked against.
+# The tests: GoogleTest, Qt's private headers (the accessibility tests and the window system's
+# part that the tests play), the compiler cache, the X and Wayland servers and what drives them,
+# the accessibility bus with the system python's bindings, the screen reader whose speech the
+# tests read, the locale sources, the packaging validators and the independent calendars that
+# the terminal calendar is checked against.
 test=(
   "${run[@]}"
   qt6-base-private-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev
+  ccache
   xvfb xauth x11-utils x11-apps xdotool
   weston qt6-wayland dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0
   orca
@@ -38,6 +39,9 @@ bench=("${run[@]}" qt6-base-private-dev libbenchmark-dev ncal xvfb)
 
 package=("${run[@]}" dpkg-dev file lintian)
 
+# The release build's own checks: the tests' packages and the benchmarks'.
+check_release=("${test[@]}" libbenchmark-dev)
+
 format=(clang-format)
 
 fuzz=(cmake make clang libclang-rt-dev)
@@ -48,17 +52,18 @@ case "$use" in
   test) packages=("${test[@]}") ;;
   bench) packages=("${bench[@]}") ;;
   package) packages=("${package[@]}") ;;
+  check-release) packages=("${check_release[@]}") ;;
   format) packages=("${format[@]}") ;;
   fuzz) packages=("${fuzz[@]}") ;;
   *)
-    echo "usage: $0 run|test|bench|package|format|fuzz" >&2
+    echo "usage: $0 run|test|bench|package|check-release|format|fuzz" >&2
     exit 2
     ;;
 esac
 
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 

@@ -15,6 +15,7 @@ packages=("$build"/dayvane_*.deb)
 echo "lintian ${packages[0]##*/}:"
 options=(--fail-on error,warning)
 # Newer lintian runs as root only when told that it may.
-if lintian --help 2>&1 | grep -q -- --allow-root; then options+=(--allow-root); fi
+lintian_help=$(lintian --help 2>&1 || true)
+if grep -q -- --allow-root <<<"$lintian_help"; then options+=(--allow-root); fi
 lintian "${options[@]}" "${packages[0]}"
 echo "lintian: no error and no warning"

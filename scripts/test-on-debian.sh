@@ -7,13 +7,25 @@
 # mirror that apt on this machine uses, and the project's files (tracked and new, not ignored)
 # are copied into it. In it, as a new user would: `make run`, kept open under a virtual display
 # (an Xvfb of this machine) until its window shows; `make package`, which builds the .deb and
-# passes lintian; `make test`. The last line printed is the verdict. Whatever the script started
-# or mounted is ended and unmounted, and the chroot removed, also on failure or interruption.
+# passes lintian; `make test`; then `make check-release`, the release build's own checks. Each
+# phase's time is printed as it ends, and the last line printed is the verdict. Everything runs in
+# a private mount namespace, so nothing mounted for the chroot is seen outside it, even if the
+# script is killed; whatever the script started or mounted is ended and unmounted, and the
+# chroot removed, also on failure or interruption. The compiler cache of this machine's
+# /var/cache/dayvane/ccache-RELEASE is lent to the chroot when ccache is installed here.
 # Needs root; installs debootstrap, Xvfb and x11-utils on this machine when they are missing.
 set -euo pipefail
 
 release=${1:?usage: $0 RELEASE (for example trixie)}
 project=$(cd "$(dirname "$0")/.." && pwd)
+
+# A private mount namespace first: the mounts below never reach this machine's own /dev/pts,
+# /dev/shm or /tmp/.X11-unix, however the script ends.
+mount_namespace=$(readlink /proc/self/ns/mnt)
+if [ "${DAYVANE_OUTER_MOUNTS:-}" = "" ] || [ "$DAYVANE_OUTER_MOUNTS" = "$mount_namespace" ]; then
+  [ "$(id -u)" -eq 0 ] || { echo "test-on-debian $release: FAILED: needs root (debootstrap, chroot and mount)"; exit 1; }
+  DAYVANE_OUTER_MOUNTS=$mount_namespace exec unshare --mount --propagation private bash "$0" "$@"
+fi
 run_timeout=${DAYVANE_RUN_TIMEOUT:-1800}   # seconds for `make run` to show its window
 keep_open=10                               # seconds the window must then stay open
 
@@ -23,7 +35,17 @@ fail() {
   exit 1
 }
 
-[ "$(id -u)" -eq 0 ] || fail "needs root (debootstrap, chroot and mount)"
+# phase NAME: the time of the phase that ends here, and the next one's heading.
+phase_name=
+phase_start=$SECONDS
+script_start=$SECONDS
+phase() {
+  [ -n "$phase_name" ] && echo "[time] $phase_name: $((SECONDS - phase_start)) s"
+  phase_name=$1
+  phase_start=$SECONDS
+  [ -n "$phase_name" ] && echo "== $phase_name"
+  return 0
+}
 
 # The first Debian archive among apt's sources (deb822 or one-line form), not its security
 # archive. DAYVANE_DEBIAN_MIRROR chooses another.
@@ -53,6 +75,10 @@ if [ ${#host_packages[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive apt-get update -q
   DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${host_packages[@]}"
 fi
+
+# Only a release that debootstrap has a script for, named as it names them.
+[[ "$release" =~ ^[a-z][a-z0-9.-]*$ ]] && [ -f "/usr/share/debootstrap/scripts/$release" ] ||
+  fail "debootstrap knows no release \"$release\" (see /usr/share/debootstrap/scripts)"
 
 root=$(mktemp -d "${TMPDIR:-/var/tmp}/dayvane-$release.XXXXXX")
 xvfb_pid=
@@ -85,7 +111,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-echo "== debootstrap $release from the machine's Debian mirror into $root"
+phase "debootstrap $release from the machine's Debian mirror into $root"
 debootstrap --variant=minbase --include=git,make,ca-certificates "$release" "$root" "$mirror" \
   >"$root.debootstrap.log" 2>&1 || {
   tail -20 "$root.debootstrap.log"
@@ -97,6 +123,8 @@ rm -f "$root.debootstrap.log"
 # The registry serves a snapshot: a release's Release file may be past its validity date.
 echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99snapshot"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# A throwaway system needs no fsync after each unpacked file.
+echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/99unsafe-io"
 
 mount -t proc proc "$root/proc"
 mount -t sysfs sysfs "$root/sys"
@@ -120,10 +148,27 @@ done
 mkdir -p "$root/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
 
-echo "== the project's files into /work/dayvane"
+# The host's compiler cache of this release, when the host has ccache: a second run compiles
+# what did not change from the cache. The chroot's make test installs ccache and uses it.
+ccache_dir=
+if command -v ccache >/dev/null; then
+  ccache_dir=/var/cache/dayvane/ccache-$release
+  mkdir -p "$ccache_dir" "$root/var/cache/ccache"
+  mount --bind "$ccache_dir" "$root/var/cache/ccache"
+fi
+
+phase "the project's files into /work/dayvane"
 mkdir -p "$root/work/dayvane"
-(cd "$project" && git ls-files -z --cached --others --exclude-standard |
-  xargs -0 -I{} sh -c 'test -e "{}" && printf "%s\0" "{}"' |
+# Tracked and new files that exist (a deleted one is still listed as tracked); names are only
+# ever data, never shell code.
+existing_files() {
+  local file
+  while IFS= read -r -d '' file; do
+    [ -e "$file" ] && printf '%s\0' "$file"
+  done
+  return 0
+}
+(cd "$project" && git ls-files -z --cached --others --exclude-standard | existing_files |
   tar --null -T - -cf -) | tar -xf - -C "$root/work/dayvane"
 
 # in_chroot COMMAND [VARIABLE=VALUE ...]: a command in the project's folder, with a clean
@@ -131,17 +176,26 @@ mkdir -p "$root/work/dayvane"
 in_chroot() {
   local command=$1
   shift
+  local cache=()
+  [ -n "$ccache_dir" ] && cache=(CCACHE_DIR=/var/cache/ccache)
   chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
-    TERM=dumb DEBIAN_FRONTEND=noninteractive "$@" /bin/bash -c "cd /work/dayvane && $command"
+    TERM=dumb DEBIAN_FRONTEND=noninteractive "${cache[@]}" "$@" \
+    /bin/bash -c "cd /work/dayvane && $command"
 }
 packages_installed() { in_chroot "dpkg-query -W -f='\${Status}\n' | grep -c 'install ok installed'"; }
+# Whether the main window is on the virtual display; the whole tree is read before it is searched.
+window_shows() {
+  local tree
+  tree=$(xwininfo -display "$xdisplay" -root -tree 2>/dev/null) || return 1
+  grep -q '"Dayvane"' <<<"$tree"
+}
 
-echo "== make run"
+phase "make run"
 before=$(packages_installed)
 in_chroot 'make run' DISPLAY="$xdisplay" >"$root/work/make-run.log" 2>&1 &
 run_pid=$!
 waited=0
-until xwininfo -display "$xdisplay" -root -tree 2>/dev/null | grep -q '"Dayvane"'; do
+until window_shows; do
   if ! kill -0 "$run_pid" 2>/dev/null; then
     tail -30 "$root/work/make-run.log"
     fail "make run ended before its window showed"
@@ -152,7 +206,7 @@ until xwininfo -display "$xdisplay" -root -tree 2>/dev/null | grep -q '"Dayvane"
 done
 sleep "$keep_open"
 kill -0 "$run_pid" 2>/dev/null || fail "make run ended within $keep_open s of showing its window"
-xwininfo -display "$xdisplay" -root -tree | grep -q '"Dayvane"' || fail "the window closed"
+window_shows || fail "the window closed"
 after=$(packages_installed)
 run_packages=$((after - before))
 for pid in $(ls /proc | grep -E '^[0-9]+$'); do
@@ -167,21 +221,34 @@ kill "$xvfb_pid"
 wait "$xvfb_pid" 2>/dev/null || true
 xvfb_pid=
 
-echo "== make package"
+phase "make package"
 in_chroot 'make package' >"$root/work/make-package.log" 2>&1 || {
   tail -40 "$root/work/make-package.log"
   fail "make package"
 }
 sed -n '/^lintian/,$p' "$root/work/make-package.log"
 
-echo "== make test"
-in_chroot 'make test' 2>&1 | tee "$root/work/make-test.log" |
-  grep -E '^[0-9]+% tests passed|The following tests FAILED|\*\*\*(Failed|Timeout|Exception)|^make(\[[0-9]+\])?: \*\*\*' ||
-  true
-summary=$(grep -E '^[0-9]+% tests passed' "$root/work/make-test.log" || true)
-if ! grep -q '^100% tests passed' "$root/work/make-test.log"; then
-  tail -60 "$root/work/make-test.log"
-  fail "make test: ${summary:-did not run its tests}"
-fi
+# run_tests TARGET: `make TARGET` in the chroot, its whole log kept and its summary, failures and
+# timings shown; sets summary, or fails with the log's end.
+run_tests() {
+  local target=$1 log="$root/work/make-$1.log"
+  in_chroot "make $target" >"$log" 2>&1 || true
+  grep -E '^[0-9]+% tests passed|The following tests FAILED|\*\*\*(Failed|Timeout|Exception)|^make(\[[0-9]+\])?: \*\*\*|^\[time\] ' \
+    "$log" || true
+  summary=$(grep -E '^[0-9]+% tests passed' "$log" || true)
+  if ! grep -q '^100% tests passed' "$log"; then
+    tail -60 "$log"
+    fail "make $target: ${summary:-did not run its tests}"
+  fi
+}
 
-verdict "PASSED: make run installed $run_packages packages and kept its window open; make package passed lintian; make test: $summary"
+phase "make test"
+run_tests test
+test_summary=$summary
+phase "make check-release"
+run_tests check-release
+release_summary=$summary
+phase ""
+echo "[time] in all: $((SECONDS - script_start)) s"
+
+verdict "PASSED: make run installed $run_packages packages and kept its window open; make package passed lintian; make test: $test_summary; make check-release: $release_summary"

@@ -12,6 +12,7 @@
 #include <QCursor>
 #include <QTest>
 
+#include "accessible_reading.h"
 #include "app/kalendar.h"
 #include "app/year.h"
 #include "app_fixture.h"
@@ -20,9 +21,6 @@
 namespace dayvane::testing {
 namespace {
 
-std::string Name(QAccessibleInterface& control) {
-  return control.text(QAccessible::Name).toStdString();
-}
 std::string Description(QAccessibleInterface& control) {
   return control.text(QAccessible::Description).toStdString();
 }
@@ -31,12 +29,6 @@ std::vector<std::string> Actions(QAccessibleInterface& control) {
   if (QAccessibleActionInterface* actions = control.actionInterface())
     for (const QString& action : actions->actionNames()) names.push_back(action.toStdString());
   return names;
-}
-
-QAccessibleInterface& Interface(QWidget& control) {
-  QAccessibleInterface* found = QAccessible::queryAccessibleInterface(&control);
-  EXPECT_NE(found, nullptr) << control.objectName().toStdString();
-  return *found;
 }
 
 struct ReadCase {

@@ -45,21 +45,22 @@ struct SuppliedCell {
   int room;  // the pixels for its text
 };
 
-std::string Entry(std::string_view entry) {
+std::string AuthorText(std::string_view entry) {
   return std::string(entry);
 }
 
 const std::vector<SuppliedCell>& SuppliedCells() {
   static const std::vector<SuppliedCell> cells = {
-      {"name", &TForm2::StringGrid1, 1, 1, Entry(kAuthorEnglish.name), Entry(kAuthorRussian.name),
-       92},
-      {"city", &TForm2::StringGrid1, 1, 2, Entry(kAuthorEnglish.city), Entry(kAuthorRussian.city),
-       92},
-      {"country", &TForm2::StringGrid1, 1, 3, Entry(kAuthorEnglish.country),
-       Entry(kAuthorRussian.country), 92},
-      {"e-mail", &TForm2::StringGrid1, 1, 4, Entry(kAuthorEnglish.email),
-       Entry(kAuthorRussian.email), 92},
-      {"site", &TForm2::StringGrid3, 0, 4, " " + Entry(kWebSite), " " + Entry(kWebSite), 132},
+      {"name", &TForm2::StringGrid1, 1, 1, AuthorText(kAuthorEnglish.name),
+       AuthorText(kAuthorRussian.name), 92},
+      {"city", &TForm2::StringGrid1, 1, 2, AuthorText(kAuthorEnglish.city),
+       AuthorText(kAuthorRussian.city), 92},
+      {"country", &TForm2::StringGrid1, 1, 3, AuthorText(kAuthorEnglish.country),
+       AuthorText(kAuthorRussian.country), 92},
+      {"e-mail", &TForm2::StringGrid1, 1, 4, AuthorText(kAuthorEnglish.email),
+       AuthorText(kAuthorRussian.email), 92},
+      {"site", &TForm2::StringGrid3, 0, 4, " " + AuthorText(kWebSite), " " + AuthorText(kWebSite),
+       132},
   };
   return cells;
 }

@@ -17,26 +17,12 @@
 #include <QTest>
 
 #include "app_fixture.h"
+#include "contrast_ratio.h"
 #include "toolkit/image.h"
 #include "toolkit/string_grid.h"
 
 namespace dayvane::testing {
 namespace {
-
-// WCAG 2's relative luminance and contrast ratio.
-double Luminance(QColor colour) {
-  const auto linear = [](double channel) {
-    return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-         0.0722 * linear(colour.blueF());
-}
-
-double Contrast(QColor a, QColor b) {
-  const double lighter = std::max(Luminance(a), Luminance(b));
-  const double darker = std::min(Luminance(a), Luminance(b));
-  return (lighter + 0.05) / (darker + 0.05);
-}
 
 // A dark desktop's colours, as a dark GTK theme hands them to Qt: light text on dark faces.
 QPalette DarkPalette() {

@@ -43,7 +43,7 @@ TEST_F(KeyboardTest, TabRightEnterOnTheMonthPickerShowsTheNextMonth) {
   EXPECT_TRUE(errors_.messages.empty());
 }
 
-struct MoveCase {
+struct KeyMoveCase {
   const char* name;
   LocalDateTime start;  // its month is the picker's highlighted cell
   Qt::Key key;
@@ -51,10 +51,11 @@ struct MoveCase {
   Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
 
-class MonthPickerMoveTest : public KeyboardTest, public ::testing::WithParamInterface<MoveCase> {};
+class MonthPickerMoveTest : public KeyboardTest,
+                            public ::testing::WithParamInterface<KeyMoveCase> {};
 
 TEST_P(MonthPickerMoveTest, MovesStayInTheSelectableColumns) {
-  const MoveCase& c = GetParam();
+  const KeyMoveCase& c = GetParam();
   Start(c.start);
   TabInto(*Main().StringGrid2);
   const std::vector<std::string> page = DayNumbers();
@@ -70,26 +71,26 @@ TEST_P(MonthPickerMoveTest, MovesStayInTheSelectableColumns) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, MonthPickerMoveTest,
     ::testing::Values(
-        MoveCase{"LeftFromColumnOneStays", {2004, 1, 5, 9, 0, 0}, Qt::Key_Left, {1, 0}},
-        MoveCase{"LeftFromJulyStays", {2004, 7, 5, 9, 0, 0}, Qt::Key_Left, {1, 1}},
-        MoveCase{"RightFromMarch", kMidMarch2004, Qt::Key_Right, {4, 0}},
-        MoveCase{"RightFromJuneStays", kMidJune2004, Qt::Key_Right, {6, 0}},
-        MoveCase{"DownFromMarch", kMidMarch2004, Qt::Key_Down, {3, 1}},
-        MoveCase{"HomeFromMarch", kMidMarch2004, Qt::Key_Home, {1, 0}},
-        MoveCase{"EndFromMarch", kMidMarch2004, Qt::Key_End, {6, 0}},
-        MoveCase{"UpFromJulyToJanuary", {2004, 7, 5, 9, 0, 0}, Qt::Key_Up, {1, 0}},
-        MoveCase{"DownFromJulyStays", {2004, 7, 5, 9, 0, 0}, Qt::Key_Down, {1, 1}},
-        MoveCase{"PageDownFromMarch", kMidMarch2004, Qt::Key_PageDown, {3, 1}},
-        MoveCase{"PageUpFromSeptember", {2004, 9, 5, 9, 0, 0}, Qt::Key_PageUp, {3, 0}},
-        MoveCase{"ControlEndFromMarch", kMidMarch2004, Qt::Key_End, {6, 1}, Qt::ControlModifier},
-        MoveCase{"ControlHomeFromSeptember",
-                 {2004, 9, 5, 9, 0, 0},
-                 Qt::Key_Home,
-                 {1, 0},
-                 Qt::ControlModifier},
-        MoveCase{"LetterMovesNothing", kMidMarch2004, Qt::Key_J, {3, 0}},
-        MoveCase{"DigitMovesNothing", kMidMarch2004, Qt::Key_1, {3, 0}}),
-    [](const ::testing::TestParamInfo<MoveCase>& info) { return info.param.name; });
+        KeyMoveCase{"LeftFromColumnOneStays", {2004, 1, 5, 9, 0, 0}, Qt::Key_Left, {1, 0}},
+        KeyMoveCase{"LeftFromJulyStays", {2004, 7, 5, 9, 0, 0}, Qt::Key_Left, {1, 1}},
+        KeyMoveCase{"RightFromMarch", kMidMarch2004, Qt::Key_Right, {4, 0}},
+        KeyMoveCase{"RightFromJuneStays", kMidJune2004, Qt::Key_Right, {6, 0}},
+        KeyMoveCase{"DownFromMarch", kMidMarch2004, Qt::Key_Down, {3, 1}},
+        KeyMoveCase{"HomeFromMarch", kMidMarch2004, Qt::Key_Home, {1, 0}},
+        KeyMoveCase{"EndFromMarch", kMidMarch2004, Qt::Key_End, {6, 0}},
+        KeyMoveCase{"UpFromJulyToJanuary", {2004, 7, 5, 9, 0, 0}, Qt::Key_Up, {1, 0}},
+        KeyMoveCase{"DownFromJulyStays", {2004, 7, 5, 9, 0, 0}, Qt::Key_Down, {1, 1}},
+        KeyMoveCase{"PageDownFromMarch", kMidMarch2004, Qt::Key_PageDown, {3, 1}},
+        KeyMoveCase{"PageUpFromSeptember", {2004, 9, 5, 9, 0, 0}, Qt::Key_PageUp, {3, 0}},
+        KeyMoveCase{"ControlEndFromMarch", kMidMarch2004, Qt::Key_End, {6, 1}, Qt::ControlModifier},
+        KeyMoveCase{"ControlHomeFromSeptember",
+                    {2004, 9, 5, 9, 0, 0},
+                    Qt::Key_Home,
+                    {1, 0},
+                    Qt::ControlModifier},
+        KeyMoveCase{"LetterMovesNothing", kMidMarch2004, Qt::Key_J, {3, 0}},
+        KeyMoveCase{"DigitMovesNothing", kMidMarch2004, Qt::Key_1, {3, 0}}),
+    [](const ::testing::TestParamInfo<KeyMoveCase>& info) { return info.param.name; });
 
 TEST_F(KeyboardTest, EnterOnADayCellSelectsItAndShowsTheDistance) {
   Start();  // Tuesday 15 June 2004: column 3, row 1

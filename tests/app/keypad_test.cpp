@@ -86,18 +86,19 @@ TEST_F(KeypadTest, WindowIsCreatedHiddenWithItsTitleAndClientArea) {
 
 enum class KeyFont { Regular, Bold, LargeBold };
 
-struct ControlPlace {
+struct KeypadControlPlace {
   const char* name;
-  friend void PrintTo(const ControlPlace& c, std::ostream* out) { *out << c.name; }
+  friend void PrintTo(const KeypadControlPlace& c, std::ostream* out) { *out << c.name; }
   QRect geometry;
   const char* caption;  // nullptr for controls without one
   KeyFont font;
 };
 
-class KeypadControlTest : public KeypadTest, public ::testing::WithParamInterface<ControlPlace> {};
+class KeypadControlTest : public KeypadTest,
+                          public ::testing::WithParamInterface<KeypadControlPlace> {};
 
 TEST_P(KeypadControlTest, ControlHasItsPlaceCaptionAndFont) {
-  const ControlPlace& c = GetParam();
+  const KeypadControlPlace& c = GetParam();
   Start();
   auto* control = Keypad().findChild<QWidget*>(c.name);
   ASSERT_NE(control, nullptr);
@@ -115,26 +116,27 @@ TEST_P(KeypadControlTest, ControlHasItsPlaceCaptionAndFont) {
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, KeypadControlTest,
-    ::testing::Values(ControlPlace{"GroupBox1", QRect(6, 3, 171, 218), nullptr, KeyFont::Regular},
-                      ControlPlace{"Panel2", QRect(9, 53, 165, 165), nullptr, KeyFont::Regular},
-                      ControlPlace{"Panel1", QRect(9, 11, 165, 42), nullptr, KeyFont::Regular},
-                      ControlPlace{"Edit1", QRect(88, 22, 78, 21), nullptr, KeyFont::Regular},
-                      ControlPlace{"Button1", QRect(59, 64, 32, 32), "1", KeyFont::Bold},
-                      ControlPlace{"Button2", QRect(96, 64, 32, 31), "2", KeyFont::Bold},
-                      ControlPlace{"Button3", QRect(134, 64, 32, 31), "3", KeyFont::Bold},
-                      ControlPlace{"Button4", QRect(59, 101, 32, 32), "4", KeyFont::Bold},
-                      ControlPlace{"Button5", QRect(96, 101, 32, 32), "5", KeyFont::Bold},
-                      ControlPlace{"Button6", QRect(134, 101, 32, 32), "6", KeyFont::Bold},
-                      ControlPlace{"Button7", QRect(59, 138, 32, 32), "7", KeyFont::Bold},
-                      ControlPlace{"Button8", QRect(96, 138, 32, 32), "8", KeyFont::Bold},
-                      ControlPlace{"Button9", QRect(134, 138, 32, 32), "9", KeyFont::Bold},
-                      ControlPlace{"Button10", QRect(59, 176, 108, 32), "0", KeyFont::Bold},
-                      ControlPlace{"Button11", QRect(17, 64, 33, 69), "C", KeyFont::LargeBold},
-                      ControlPlace{"Button12", QRect(17, 176, 33, 32), "+/-", KeyFont::LargeBold},
-                      ControlPlace{"Button13", QRect(17, 138, 33, 32), "<", KeyFont::LargeBold},
-                      ControlPlace{"Button14", QRect(45, 231, 97, 25), "OK", KeyFont::Regular},
-                      ControlPlace{"Button15", QRect(45, 263, 97, 25), "Cancel", KeyFont::Regular}),
-    [](const ::testing::TestParamInfo<ControlPlace>& info) { return info.param.name; });
+    ::testing::Values(
+        KeypadControlPlace{"GroupBox1", QRect(6, 3, 171, 218), nullptr, KeyFont::Regular},
+        KeypadControlPlace{"Panel2", QRect(9, 53, 165, 165), nullptr, KeyFont::Regular},
+        KeypadControlPlace{"Panel1", QRect(9, 11, 165, 42), nullptr, KeyFont::Regular},
+        KeypadControlPlace{"Edit1", QRect(88, 22, 78, 21), nullptr, KeyFont::Regular},
+        KeypadControlPlace{"Button1", QRect(59, 64, 32, 32), "1", KeyFont::Bold},
+        KeypadControlPlace{"Button2", QRect(96, 64, 32, 31), "2", KeyFont::Bold},
+        KeypadControlPlace{"Button3", QRect(134, 64, 32, 31), "3", KeyFont::Bold},
+        KeypadControlPlace{"Button4", QRect(59, 101, 32, 32), "4", KeyFont::Bold},
+        KeypadControlPlace{"Button5", QRect(96, 101, 32, 32), "5", KeyFont::Bold},
+        KeypadControlPlace{"Button6", QRect(134, 101, 32, 32), "6", KeyFont::Bold},
+        KeypadControlPlace{"Button7", QRect(59, 138, 32, 32), "7", KeyFont::Bold},
+        KeypadControlPlace{"Button8", QRect(96, 138, 32, 32), "8", KeyFont::Bold},
+        KeypadControlPlace{"Button9", QRect(134, 138, 32, 32), "9", KeyFont::Bold},
+        KeypadControlPlace{"Button10", QRect(59, 176, 108, 32), "0", KeyFont::Bold},
+        KeypadControlPlace{"Button11", QRect(17, 64, 33, 69), "C", KeyFont::LargeBold},
+        KeypadControlPlace{"Button12", QRect(17, 176, 33, 32), "+/-", KeyFont::LargeBold},
+        KeypadControlPlace{"Button13", QRect(17, 138, 33, 32), "<", KeyFont::LargeBold},
+        KeypadControlPlace{"Button14", QRect(45, 231, 97, 25), "OK", KeyFont::Regular},
+        KeypadControlPlace{"Button15", QRect(45, 263, 97, 25), "Cancel", KeyFont::Regular}),
+    [](const ::testing::TestParamInfo<KeypadControlPlace>& info) { return info.param.name; });
 
 TEST_F(KeypadTest, KeysStandAboveTheirBackgroundsAndTheBoxAboveTheEntryPanel) {
   Start();

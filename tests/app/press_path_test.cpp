@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
@@ -245,8 +246,11 @@ class PressPathTest : public ProgramTest {
         ASSERT_NE(reader, nullptr);
         ASSERT_NE(reader->actionInterface(), nullptr);
         reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        // A push button's Press shows the button down for a moment before it clicks.
-        QTest::qWait(300);
+        // A push button's Press shows the button down for a moment, then lets it up and clicks
+        // in the same event: once it is up, the click has run.
+        if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
+          ASSERT_TRUE(QTest::qWaitFor([button] { return !button->isDown(); }, 5000));
+        }
         break;
       }
     }

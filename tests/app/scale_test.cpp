@@ -13,6 +13,7 @@
 #include <QImage>
 
 #include "app_fixture.h"
+#include "contrast_ratio.h"
 #include "toolkit/image.h"
 #include "toolkit/picture_text.h"
 #include "toolkit/string_grid.h"
@@ -229,20 +230,6 @@ TEST_F(AtEveryScaleTest, EveryHintDrawnOverItselfChangesNoPixel) {
     Main().Image3->TextOut(1, 1, hint);
     EXPECT_TRUE(Main().Image3->Picture() == once) << hint << " at scale " << Scale();
   }
-}
-
-double Luminance(QColor colour) {
-  const auto linear = [](double channel) {
-    return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-         0.0722 * linear(colour.blueF());
-}
-
-double Contrast(QColor a, QColor b) {
-  const double lighter = std::max(Luminance(a), Luminance(b));
-  const double darker = std::min(Luminance(a), Luminance(b));
-  return (lighter + 0.05) / (darker + 0.05);
 }
 
 // A pixel of a cell is ink when it stands out from the cell's background at least this much;

@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QApplication>
 
+#include "accessible_reading.h"
 #include "app/iabout.h"
 #include "app/kalendar.h"
 #include "app/year.h"
@@ -22,14 +23,6 @@
 namespace dayvane::testing {
 namespace {
 
-QAccessibleInterface& Interface(QWidget& control) {
-  QAccessibleInterface* found = QAccessible::queryAccessibleInterface(&control);
-  EXPECT_NE(found, nullptr) << control.objectName().toStdString();
-  return *found;
-}
-std::string Name(QAccessibleInterface& control) {
-  return control.text(QAccessible::Name).toStdString();
-}
 std::string CellDescription(StringGrid& grid, int column, int row) {
   QAccessibleInterface* cell = Interface(grid).tableInterface()->cellAt(row, column);
   if (cell == nullptr) return "(no cell)";

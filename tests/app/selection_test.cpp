@@ -14,16 +14,16 @@ namespace dayvane::testing {
 namespace {
 
 // The left-hand date panel: day, month, year line.
-struct DatePanel {
+struct LeftDatePanel {
   std::string day;
   std::string month;
   std::string year;
-  friend bool operator==(const DatePanel&, const DatePanel&) = default;
+  friend bool operator==(const LeftDatePanel&, const LeftDatePanel&) = default;
 };
 
 class SelectionTest : public ProgramTest {
  protected:
-  DatePanel LeftPanel() {
+  LeftDatePanel LeftPanel() {
     return {Main().Label4->Caption(), Main().Label5->Caption(), Main().Label3->Caption()};
   }
   // Leaves the year box by the keyboard, as Tab does.
@@ -38,7 +38,7 @@ TEST_F(SelectionTest, PressOnTheFixedColumnOfTheMonthPickerChangesNothing) {
   EXPECT_EQ(Main().StringGrid2->SelectedCell(), (GridCell{6, 0}));
   EXPECT_EQ(State().curMonth, 6);
   EXPECT_EQ(DayNumbers(), before);
-  EXPECT_EQ(LeftPanel(), (DatePanel{"15", "June", "year: 2004"}));
+  EXPECT_EQ(LeftPanel(), (LeftDatePanel{"15", "June", "year: 2004"}));
 }
 
 struct MonthCellCase {
@@ -58,7 +58,7 @@ TEST_P(MonthCellTest, MonthPressChoosesTheMonthOfTheCell) {
   EXPECT_EQ(State().curMonth, c.month);
   EXPECT_EQ(Main().Label2->Caption(), c.monthName);
   EXPECT_EQ(Main().StringGrid2->SelectedCell(), c.cell);
-  EXPECT_EQ(LeftPanel(), (DatePanel{"1", c.monthName, "year: 2004"}));
+  EXPECT_EQ(LeftPanel(), (LeftDatePanel{"1", c.monthName, "year: 2004"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, MonthCellTest,
@@ -76,7 +76,7 @@ TEST_F(SelectionTest, FebruaryPressSelectsTheFirstOnASunday) {
   EXPECT_EQ(Main().StringGrid1->SelectedCell(), (GridCell{1, 6}));
   EXPECT_EQ(Main().StringGrid1->Cell(1, 6), "1");
   EXPECT_EQ(Main().StringGrid1->Cell(5, 6), "29");
-  EXPECT_EQ(LeftPanel(), (DatePanel{"1", "February", "year: 2004"}));
+  EXPECT_EQ(LeftPanel(), (LeftDatePanel{"1", "February", "year: 2004"}));
   EXPECT_EQ(State().dayCount, -31);
   EXPECT_EQ(State().firstWeekday, 7);
 }
@@ -102,7 +102,7 @@ TEST_F(SelectionTest, DayPressOnAnEmptyCellEnablesMemorizingAndShowsNothingNew) 
   PressDay(1, 0);  // June 2004 begins on a Tuesday: Monday of the first week is empty
   EXPECT_TRUE(Main().Button1->isEnabled());
   EXPECT_EQ(State().selectedDayText, "");
-  EXPECT_EQ(LeftPanel(), (DatePanel{"15", "June", "year: 2004"}));
+  EXPECT_EQ(LeftPanel(), (LeftDatePanel{"15", "June", "year: 2004"}));
 }
 
 TEST_F(SelectionTest, DayPressOnAWeekdayNameKeepsTheNameAndShowsNothingNew) {
@@ -110,14 +110,14 @@ TEST_F(SelectionTest, DayPressOnAWeekdayNameKeepsTheNameAndShowsNothingNew) {
   PressDay(0, 0);
   EXPECT_EQ(State().selectedDayText, "MO");
   EXPECT_EQ(Main().StringGrid1->SelectedCell(), (GridCell{3, 1}));
-  EXPECT_EQ(LeftPanel(), (DatePanel{"15", "June", "year: 2004"}));
+  EXPECT_EQ(LeftPanel(), (LeftDatePanel{"15", "June", "year: 2004"}));
 }
 
 TEST_F(SelectionTest, DayPressSelectsTheDayAndShowsIt) {
   Start();
   PressDay(4, 4);  // Friday of the fourth week of June 2004: the 25th
   EXPECT_EQ(Main().StringGrid1->SelectedCell(), (GridCell{4, 4}));
-  EXPECT_EQ(LeftPanel(), (DatePanel{"25", "June", "year: 2004"}));
+  EXPECT_EQ(LeftPanel(), (LeftDatePanel{"25", "June", "year: 2004"}));
 }
 
 TEST_F(SelectionTest, TypedYearIsTakenOverBeforeTheMonthPress) {
@@ -127,7 +127,7 @@ TEST_F(SelectionTest, TypedYearIsTakenOverBeforeTheMonthPress) {
   EXPECT_EQ(State().curYear, 1990);
   EXPECT_EQ(State().curMonth, 2);
   EXPECT_EQ(Main().StringGrid1->Cell(1, 3), "1");  // 1 February 1990 was a Thursday
-  EXPECT_EQ(LeftPanel(), (DatePanel{"1", "February", "year: 1990"}));
+  EXPECT_EQ(LeftPanel(), (LeftDatePanel{"1", "February", "year: 1990"}));
   EXPECT_TRUE(errors_.messages.empty());
 }
 
@@ -154,7 +154,7 @@ TEST_F(SelectionTest, LeavingAnEmptyYearBoxRefillsItWithTheCurrentYear) {
   EXPECT_EQ(State().curMonth, 2);
   EXPECT_EQ(Main().StringGrid1->Cell(1, 0), "1");  // February 2010 begins on a Monday
   EXPECT_EQ(CountDayNumbers(), 28);
-  EXPECT_EQ(LeftPanel(), (DatePanel{"1", "February", "year: 2004"}));
+  EXPECT_EQ(LeftPanel(), (LeftDatePanel{"1", "February", "year: 2004"}));
 }
 
 struct HalfYearCase {
@@ -204,7 +204,7 @@ TEST_P(BadYearTest, LeavingTheBoxReportsAndLeavesTheDayGridEmpty) {
   EXPECT_EQ(State().curYear, c.curYearAfter);
   EXPECT_EQ(CountDayNumbers(), 0);
   EXPECT_EQ(Main().Edit1->Text(), c.text);
-  EXPECT_EQ(LeftPanel(), (DatePanel{"15", "June", "year: 2004"}));
+  EXPECT_EQ(LeftPanel(), (LeftDatePanel{"15", "June", "year: 2004"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -261,7 +261,7 @@ TEST_F(SelectionTest, TodayButtonFromFebruary1990SelectsToday) {
   EXPECT_EQ(State().curMonth, 12);
   EXPECT_EQ(Main().StringGrid2->SelectedCell(), (GridCell{6, 1}));
   EXPECT_EQ(Main().StringGrid1->SelectedCell(), (GridCell{3, 1}));  // a Tuesday
-  EXPECT_EQ(LeftPanel(), (DatePanel{"15", "December", "year: 2026"}));
+  EXPECT_EQ(LeftPanel(), (LeftDatePanel{"15", "December", "year: 2026"}));
   EXPECT_FALSE(State().pendingDay.has_value());
 }
 
@@ -272,7 +272,7 @@ TEST_F(SelectionTest, TodayOnThe31stThenAThirtyDayMonthSelectsTheFirst) {
   EXPECT_EQ(Main().StringGrid1->SelectedCell(), (GridCell{5, 2}));  // a Wednesday
   EXPECT_EQ(Main().Label4->Caption(), "31");
   PressMonth(4, 0);
-  EXPECT_EQ(LeftPanel(), (DatePanel{"1", "April", "year: 2004"}));
+  EXPECT_EQ(LeftPanel(), (LeftDatePanel{"1", "April", "year: 2004"}));
   EXPECT_EQ(Main().StringGrid1->SelectedCell(), (GridCell{1, 3}));  // a Thursday
 }
 
@@ -286,7 +286,7 @@ TEST_F(SelectionTest, FailedDayPressInsideAMonthPressLeavesNoPendingDay) {
   EXPECT_FALSE(State().pendingDay.has_value());
   State().memo.reset();
   PressMonth(4, 0);
-  EXPECT_EQ(LeftPanel(), (DatePanel{"1", "April", "year: 2004"}));
+  EXPECT_EQ(LeftPanel(), (LeftDatePanel{"1", "April", "year: 2004"}));
 }
 
 TEST_F(SelectionTest, PressesReportedOutsideEveryCellAreIgnored) {

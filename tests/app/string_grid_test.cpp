@@ -55,38 +55,40 @@ TEST(StringGridTest, AGridLineCoversWholeDevicePixelsAtScaleTwo) {
   EXPECT_EQ(seen, (std::vector<QColor>{base, line, line, base}));
 }
 
-struct MoveCase {
+struct GridMoveCase {
   const char* name;
   std::optional<GridCell> from;
   GridMove move;
   std::optional<GridCell> to;
   GridLayout layout = kPicker;
-  friend void PrintTo(const MoveCase& c, std::ostream* out) { *out << c.name; }
+  friend void PrintTo(const GridMoveCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class GridMoveTest : public ::testing::TestWithParam<MoveCase> {};
+class GridMoveTest : public ::testing::TestWithParam<GridMoveCase> {};
 
 TEST_P(GridMoveTest, LandsOnANonFixedCellWithinTheGrid) {
-  const MoveCase& c = GetParam();
+  const GridMoveCase& c = GetParam();
   EXPECT_EQ(MoveInGrid(c.layout, c.from, c.move), c.to);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, GridMoveTest,
     ::testing::Values(
-        MoveCase{"FromNothingToTheFirstNonFixedCell", std::nullopt, GridMove::Down, GridCell{1, 0}},
-        MoveCase{"LeftStopsAtTheFixedColumn", GridCell{1, 1}, GridMove::Left, GridCell{1, 1}},
-        MoveCase{"RightStopsAtTheEdge", GridCell{6, 0}, GridMove::Right, GridCell{6, 0}},
-        MoveCase{"UpStopsAtTheTop", GridCell{3, 0}, GridMove::Up, GridCell{3, 0}},
-        MoveCase{"DownStopsAtTheBottom", GridCell{3, 1}, GridMove::Down, GridCell{3, 1}},
-        MoveCase{"RowStartSkipsTheFixedColumn", GridCell{5, 1}, GridMove::RowStart, GridCell{1, 1}},
-        MoveCase{"EndIsTheLastCell", GridCell{2, 0}, GridMove::End, GridCell{6, 1}},
-        MoveCase{"FromAFixedCellIntoTheGrid", GridCell{0, 1}, GridMove::Right, GridCell{1, 1}},
-        MoveCase{"AllFixedHasNowhereToGo", GridCell{0, 0}, GridMove::Right, std::nullopt,
-                 GridLayout{2, 3, 10, 10, 2}},
-        MoveCase{"NoFixedColumnStartsAtTheCorner", std::nullopt, GridMove::Left, GridCell{0, 0},
-                 GridLayout{1, 5, 50, 24, 0}}),
-    [](const ::testing::TestParamInfo<MoveCase>& info) { return info.param.name; });
+        GridMoveCase{"FromNothingToTheFirstNonFixedCell", std::nullopt, GridMove::Down,
+                     GridCell{1, 0}},
+        GridMoveCase{"LeftStopsAtTheFixedColumn", GridCell{1, 1}, GridMove::Left, GridCell{1, 1}},
+        GridMoveCase{"RightStopsAtTheEdge", GridCell{6, 0}, GridMove::Right, GridCell{6, 0}},
+        GridMoveCase{"UpStopsAtTheTop", GridCell{3, 0}, GridMove::Up, GridCell{3, 0}},
+        GridMoveCase{"DownStopsAtTheBottom", GridCell{3, 1}, GridMove::Down, GridCell{3, 1}},
+        GridMoveCase{"RowStartSkipsTheFixedColumn", GridCell{5, 1}, GridMove::RowStart,
+                     GridCell{1, 1}},
+        GridMoveCase{"EndIsTheLastCell", GridCell{2, 0}, GridMove::End, GridCell{6, 1}},
+        GridMoveCase{"FromAFixedCellIntoTheGrid", GridCell{0, 1}, GridMove::Right, GridCell{1, 1}},
+        GridMoveCase{"AllFixedHasNowhereToGo", GridCell{0, 0}, GridMove::Right, std::nullopt,
+                     GridLayout{2, 3, 10, 10, 2}},
+        GridMoveCase{"NoFixedColumnStartsAtTheCorner", std::nullopt, GridMove::Left, GridCell{0, 0},
+                     GridLayout{1, 5, 50, 24, 0}}),
+    [](const ::testing::TestParamInfo<GridMoveCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace dayvane::testing

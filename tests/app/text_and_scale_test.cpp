@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "app_fixture.h"
+#include "contrast_ratio.h"
 #include "modal_box_watchdog.h"
 #include "toolkit/image.h"
 
@@ -153,20 +154,6 @@ TEST_F(StatusTextTest, LettersOfEveryWordAreEvenlySpaced) {
 
 // ---------------------------------------------------------------------------------------------
 // The clock line can be read
-
-double Luminance(QColor colour) {
-  const auto linear = [](double channel) {
-    return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-         0.0722 * linear(colour.blueF());
-}
-
-double Contrast(QColor a, QColor b) {
-  const double lighter = std::max(Luminance(a), Luminance(b));
-  const double darker = std::min(Luminance(a), Luminance(b));
-  return (lighter + 0.05) / (darker + 0.05);
-}
 
 // The colour most pixels of the picture have.
 QColor CommonestColour(const QImage& picture) {

@@ -8,7 +8,7 @@ namespace dayvane {
 namespace {
 
 template <typename Compute>
-std::string OutcomeOf(Compute compute) {
+std::string WeekdayOutcomeOf(Compute compute) {
   try {
     const FirstWeekday result = compute();
     return "weekday " + std::to_string(result.weekday) + ", day count " +
@@ -21,11 +21,11 @@ std::string OutcomeOf(Compute compute) {
 }  // namespace
 
 std::string FastOutcome(std::int32_t month, std::int32_t year) {
-  return OutcomeOf([&] { return FirstWeekdayOfMonth(month, year); });
+  return WeekdayOutcomeOf([&] { return FirstWeekdayOfMonth(month, year); });
 }
 
 std::string LoopOutcome(std::int32_t month, std::int32_t year) {
-  return OutcomeOf([&] { return reference::FirstWeekdayOfMonthByLoop(month, year); });
+  return WeekdayOutcomeOf([&] { return reference::FirstWeekdayOfMonthByLoop(month, year); });
 }
 
 }  // namespace dayvane

@@ -212,7 +212,7 @@ TEST(RoundHalfEven, RefusesValuesOutsideTheSixtyFourBitRange) {
   }
 }
 
-struct YearRow {
+struct ParsedYearRow {
   const char* what;
   const char* text;
   char separator;
@@ -220,7 +220,7 @@ struct YearRow {
 };
 
 TEST(ParseYear, ParsesRoundsAndFitsThirtyTwoBits) {
-  const YearRow rows[] = {
+  const ParsedYearRow rows[] = {
       {"plain year", "2004", '.', "2004"},
       {"leading zero", "02004", '.', "2004"},
       {"blanks around", " 2004 ", '.', "2004"},
@@ -241,7 +241,7 @@ TEST(ParseYear, ParsesRoundsAndFitsThirtyTwoBits) {
       {"empty text", "", '.', NotAValidFloat("")},
       {"point with a comma separator", "2004.5", ',', NotAValidFloat("2004.5")},
   };
-  for (const YearRow& row : rows) {
+  for (const ParsedYearRow& row : rows) {
     SCOPED_TRACE(row.what);
     std::string outcome;
     const std::string failure =

@@ -11,15 +11,10 @@
 #include "engine/author_entries.h"
 #include "engine/failure.h"
 #include "failure_text.h"
+#include "loaded_texts.h"
 
 namespace dayvane {
 namespace {
-
-Texts LoadedTexts() {
-  Texts texts;
-  LoadTexts(texts);
-  return texts;
-}
 
 // A run of consecutive entries, English and Russian side by side.
 struct EntryGroup {

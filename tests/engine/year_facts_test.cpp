@@ -9,18 +9,13 @@
 #include "engine/failure.h"
 #include "engine/texts.h"
 #include "failure_text.h"
+#include "loaded_texts.h"
 
 namespace dayvane {
 namespace {
 
 constexpr std::int32_t kLowestYear = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kHighestYear = std::numeric_limits<std::int32_t>::max();
-
-Texts LoadedTexts() {
-  Texts texts;
-  LoadTexts(texts);
-  return texts;
-}
 
 std::string Animal(const Texts& texts, Lang lang, std::int32_t year) {
   std::string name;

@@ -42,9 +42,13 @@ done
 [ -x "$prefix/bin/dayvane" ] || { echo "FAIL: bin/dayvane is not executable"; failures=$((failures + 1)); }
 # The command-line program runs from the installed tree and needs no Qt.
 if [ -x "$prefix/bin/dayvane-cal" ]; then
-  "$prefix/bin/dayvane-cal" 3 2004 | grep -qx '     March 2004' ||
+  # Each output is read whole before it is searched: a search that stops at its first match would
+  # end the writer early, and the pipeline's status would then be the writer's broken pipe.
+  page=$("$prefix/bin/dayvane-cal" 3 2004 || true)
+  grep -qx '     March 2004' <<<"$page" ||
     { echo "FAIL: the installed dayvane-cal does not print March 2004"; failures=$((failures + 1)); }
-  if ldd "$prefix/bin/dayvane-cal" | grep -q 'libQt'; then
+  libraries=$(ldd "$prefix/bin/dayvane-cal")
+  if grep -q 'libQt' <<<"$libraries"; then
     echo "FAIL: dayvane-cal links Qt"
     failures=$((failures + 1))
   fi

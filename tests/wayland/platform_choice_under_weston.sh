@@ -60,7 +60,8 @@ for _ in $(seq 50); do
 done
 
 # Without it: every plugin folder of the system but the platforms, of which only X11's.
-system_plugins=$(dirname "$(dirname "$(ls /usr/lib/*/qt6/plugins/platforms/libqxcb.so | head -n 1)")")
+xcb_plugins=(/usr/lib/*/qt6/plugins/platforms/libqxcb.so)
+system_plugins=$(dirname "$(dirname "${xcb_plugins[0]}")")
 mkdir -p "$workdir/without/plugins/platforms"
 for folder in "$system_plugins"/*; do
   [ "$(basename "$folder")" = platforms ] || ln -s "$folder" "$workdir/without/plugins/"

@@ -66,11 +66,18 @@ window_geometry() {
     /^  Width:/ {w=$2} /^  Height:/ {h=$2} END {print x, y, w, h}'
 }
 
-# click ID X Y: a real left click at a point of the window's client area.
+# click ID X Y: a real left click at a point of the window's client area. A move that --sync
+# waits for never comes when the pointer is already there, so then it only clicks.
 click() {
-  local geometry
+  local geometry pointer
   read -r -a geometry <<<"$(window_geometry "$1")"
-  xdotool mousemove --sync $((geometry[0] + $2)) $((geometry[1] + $3)) click 1
+  local x=$((geometry[0] + $2)) y=$((geometry[1] + $3))
+  pointer=$(xdotool getmouselocation --shell)
+  if grep -qx "X=$x" <<<"$pointer" && grep -qx "Y=$y" <<<"$pointer"; then
+    xdotool click 1
+  else
+    xdotool mousemove --sync "$x" "$y" click 1
+  fi
 }
 
 # python3 of the system, which has the Debian modules the scripts use.
