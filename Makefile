@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The front door: every target installs what is missing, then hands over to CMake.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
@@ -8,7 +9,7 @@ RELEASE_CONFIGURE = cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDAY
 
 # The sanitizer build of the tests; the benchmarks are built in the release tree instead.
 TEST_CONFIGURE = cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DDAYVANE_SANITIZE=ON \
-	-DDAYVANE_WERROR=ON -DDAYVANE_BUILD_BENCH=OFF
+	-DDAYVANE_WERROR=ON -DDAYVANE_BUILD_TESTS=ON -DDAYVANE_BUILD_BENCH=OFF
 TIMED = bash scripts/timed.sh
 
 .PHONY: run test check-release soak bench fuzz package format format-check test-on-debian clean

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floors for the start-up comparison: an empty Qt window with the client size of the main
 // window (199 x 603), ending as soon as it has first been painted. With the argument "label" the
 // window shows one line of text in the program's window font: the first text of a process reads

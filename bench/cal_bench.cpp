@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dayvane-cal as a whole process: the page of March 2004 against ncal's, and the page of a year
 // near the lower end of the range against the page of 2004. The runs take turns, each after a
 // pause, and each ratio is the median of the rounds' own ratios, so that a slow spell of the

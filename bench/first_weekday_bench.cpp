@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the first-weekday arithmetic compares with the year-by-year count it replaces, how flat its
 // cost is over the years, and how close it comes to a bare day count.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How flat the cost of the main window's two press handlers is over the range of years: the month
 // press and the day press, each through a real mouse event on the offscreen platform, in July of
 // the years 2004, 1, -5877606 and 5879202.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as its entry creates it, ending as soon as the main window has first been painted.
 #include <QApplication>
 

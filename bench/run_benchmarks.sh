@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every benchmark of a build folder one after the other and passes their output on, holding
 # back their ratio lines ("label: R") and printing them all together at the very end, the start-up
 # first and the lines given for information (against the bare window) last.

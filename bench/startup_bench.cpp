@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the program takes from process start until its main window has first been painted, and
 // how much memory it holds by then, against a window of the same client size with one label in
 // the program's font, and against an empty one. Each probe runs in a process of its own, on a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Qt's private modules under every Qt the project builds with. Up to Qt 6.9 finding a module also
 # defines its private target; from Qt 6.10 on a private module is a package of its own that is
 # asked for by name.

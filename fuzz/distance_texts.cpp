@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The distance texts at any 32-bit number of days, with the point and with the comma as
 // separator; the input holds the days, a row number and a text for ClipTo14.
 // - rows 0 to 2 never fail; rows 3 to 5 fail with exactly "Integer overflow" when the days times

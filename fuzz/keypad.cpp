@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keypad's rule on any sequence of keys, with the point and with the comma as separator. The
 // input is read as UTF-8: '+', '<' and 'c' are the sign, back-space and clear keys, and any other
 // character is keyed in (one of several bytes byte by byte, as typing puts it into the box);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number texts, with the point and with the comma as decimal separator, on two values made
 // from each input: the input read as a number text (when it is one) and an 80-bit value built from
 // its first bytes (64-bit significand, power of two, sign).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays inputs through one fuzz target without libFuzzer: every file under the folders given
 // (or each file given) runs once through LLVMFuzzerTestOneInput, in name order. A broken property
 // aborts inside the target; a folder that is missing or holds no input at all fails too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The year conversion on any text, with the point and with the comma as decimal separator:
 // - ParseYear gives a year or fails with "Range check error", "Invalid floating point operation"
 //   or "'<text>' is not a valid floating point value" with the text exactly;

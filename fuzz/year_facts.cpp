@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The year facts at any 32-bit year, in both languages, with and without the month correction;
 // the input holds the year, any number k and a byte of flags.
 // - AnimalIndex and ColorIndex are the non-negative remainders of year + 2 by 12 and of year + 4

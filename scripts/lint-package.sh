@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian's own check of the package that `make package` built: every error and every warning of
 # lintian fails it.
 #

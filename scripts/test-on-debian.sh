@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the README's commands on a fresh Debian of one release, in a throwaway chroot:
 #
 #   test-on-debian.sh RELEASE        for example bookworm, trixie or sid

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader reads of the main window: the status hints name what each control does.
 #include "app/kalendar.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "About Year" and "About Author": what the information window shows.
 #include "app/kalendar.h"
 

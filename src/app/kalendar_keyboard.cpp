@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard: the controls it reaches after the window's own tab stops, Enter in the year box,
 // and copying the results.
 #include "app/kalendar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keypad button beside the year box.
 #include "app/kalendar.h"
 

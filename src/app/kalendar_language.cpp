@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language switch: every fixed caption and grid label in the current language.
 #include "app/kalendar.h"
 

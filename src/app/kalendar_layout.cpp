@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls at their design places, and the handlers they run.
 #include "app/kalendar.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the year, the month and the day, and the today button.
 #include "app/kalendar.h"
 

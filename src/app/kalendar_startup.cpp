@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's creation handler: from nothing to today's month with today selected.
 #include "app/kalendar.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The month page: the day numbers of the month shown, one column per week, Monday at the top.
 #include "app/kalendar.h"
 

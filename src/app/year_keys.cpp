@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keypad's box and editing keys as a screen reader names them.
 #include "app/kalendar.h"
 #include "app/trimmed.h"

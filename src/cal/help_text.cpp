@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cal/help_text.h"
 
 #include "cal/run.h"
@@ -30,8 +31,14 @@ std::string HelpText() {
          "usage error.\n";
 }
 
+// The name and version, then the licence lines that GNU programs print.
 std::string VersionText() {
-  return std::string("dayvane-cal ") + DAYVANE_VERSION + "\n";
+  return std::string("dayvane-cal ") + DAYVANE_VERSION +
+         "\n"
+         "Copyright (C) 2004-2026 Dayvane Team\n"
+         "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+         "This is free software: you are free to change and redistribute it.\n"
+         "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
 }  // namespace dayvane

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dayvane-cal: the month pages, distances and year information of Dayvane on the command line.
 #include <cstdio>
 #include <string>

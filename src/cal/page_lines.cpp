@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cal/page_lines.h"
 
 #include "cal/text_width.h"

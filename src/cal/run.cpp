@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cal/run.h"
 
 #include "cal/about_report.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cal/text_width.h"
 
 #include "engine/utf8.h"

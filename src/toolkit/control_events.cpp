@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/control_events.h"
 
 #include "toolkit/control_accessible.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the tests that read the program over the accessibility bus share: waiting for an object
 to appear, walking the tree, finding the application and its showing windows, reading actions.
 """

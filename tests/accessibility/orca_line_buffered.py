@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs the system's Orca with its arguments, its debug file written line by line, as the only
 screen reader of its own session.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the real program by keys while Orca runs, and checks what Orca speaks.
 
 Usage: orca_speaks.py PROGRAM ORCA_DEBUG_LOG PROGRAM_LOG

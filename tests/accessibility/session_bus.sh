@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that read the program over the accessibility bus. Needs: workdir,
 # started_pids and fail from the sourcing script.
 

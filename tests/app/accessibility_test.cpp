@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader reads of the windows, through Qt's accessibility interfaces.
 #include <gtest/gtest.h>
 

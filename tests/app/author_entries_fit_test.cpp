@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The author block and the web site that the program itself supplies fit their cells of the
 // information window in the window font: no letter of them is cut off.
 #include <gtest/gtest.h>

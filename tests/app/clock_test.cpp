@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock line: the current date and time, rewritten on every tick.
 #include <gtest/gtest.h>
 

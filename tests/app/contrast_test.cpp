@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of every window can be read, on the desktop's default colours and on a dark palette:
 // its ink stands at least 4.5 : 1 against the pixels behind it, as the windows show them.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copying the dates and the results with Ctrl+C.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the desktop knows the program: its names and icon, and the main window as the owner that
 // the two small windows stay with.
 #include <gtest/gtest.h>

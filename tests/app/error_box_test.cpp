@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Failures inside events: caught at the one guard, shown in a box once the event has unwound.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The guard reports a failure's whole text, also where what() would stop at a NUL byte.
 #include <string>
 #include <vector>

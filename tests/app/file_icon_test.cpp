@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An icon read from files of known sizes: nothing is read until a picture is asked for, and each
 // size asked for gets a picture of that size.
 #include <gtest/gtest.h>

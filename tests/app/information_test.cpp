@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information window: its layout, "About Year" and "About Author".
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard-only use of the windows, through real key events.
 #include <gtest/gtest.h>
 

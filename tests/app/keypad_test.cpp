@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The year keypad: its layout, its keys, OK and Cancel, and what its activation resets.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language switch: every fixed caption in the chosen language, nothing else touched.
 #include <gtest/gtest.h>
 

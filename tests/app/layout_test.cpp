@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls at their design places: name, parent, position, and the size of
 // every control that does not size itself to its text.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memorizing a date and the distance to it, through real presses and clicks.
 #include <gtest/gtest.h>
 

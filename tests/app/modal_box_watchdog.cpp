@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "modal_box_watchdog.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The month page: where each day stands, and what a failed refresh leaves.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel positions rounded in integers agree with the mathematics library on both sides of zero,
 // on whole values and on halves.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One path for every press: a mouse click, a key and a screen reader's Press action leave the
 // windows in the same state, also with a year typed into the year box and not yet taken over.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one main of the window tests: a QApplication for every test, watched for modal boxes that
 // a test did not expect. The platform and the locale come from the test environment, not from
 // here. Listing the tests needs no display, so the listing that CTest runs to discover them

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status line and the month picker at the screen's scale: 1x here, and 1.25x, 1.5x and 2x in
 // the runs that CTest starts with QT_SCALE_FACTOR. What is checked is what the window shows,
 // in device pixels, against the same text drawn at 1x.

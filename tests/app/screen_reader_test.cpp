@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader needs beyond the names: windows and panels in their roles, cells
 // described, the information tables and the keypad's box named, the results announced.
 #include <gtest/gtest.h>

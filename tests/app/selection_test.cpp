@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the year, the month and the day through real presses, and the today button.
 #include <gtest/gtest.h>
 

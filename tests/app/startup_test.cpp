@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: today's month and day selected, nothing memorized, the window titled.
 #include <gtest/gtest.h>
 

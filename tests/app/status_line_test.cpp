@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status line and its hints, the keypad button and the two flags, drawn pixel by pixel.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The string grid on its own: how it draws its grid lines at any scale, and the keyboard moves.
 #include <gtest/gtest.h>
 

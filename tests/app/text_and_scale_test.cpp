@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the windows show is text as typed, drawn evenly at every scale, and readable.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """dayvane-cal as a process: its pages, distances and year information, in both languages and as
 JSON, and every failure and usage error with its exit status.
 
@@ -448,7 +449,14 @@ class FailuresAndUsage(unittest.TestCase):
         status, text, error = run("--help")
         self.assertEqual((status, error), (0, ""))
         self.assertTrue(text.startswith(USAGE))
-        self.assertEqual(run("--version"), (0, "dayvane-cal 4.0\n", ""))
+        self.assertEqual(run("--version"), (0, "dayvane-cal 4.0\n"
+                                            "Copyright (C) 2004-2026 Dayvane Team\n"
+                                            "License GPLv3+: GNU GPL version 3 or later "
+                                            "<https://gnu.org/licenses/gpl.html>.\n"
+                                            "This is free software: you are free to change and "
+                                            "redistribute it.\n"
+                                            "There is NO WARRANTY, to the extent permitted by "
+                                            "law.\n", ""))
         self.assertEqual(run("--help", "13", "x")[0], 0)
 
 

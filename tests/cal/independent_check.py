@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The pages of dayvane-cal against two references that share nothing with it: Python's calendar
 module (proleptic Gregorian) for a sample of the years 1 to 9999, and from 1753 on (where it
 counts the Gregorian calendar) the ncal program with Monday-first weeks. The ISO week numbers of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program without a process: the day it takes for today and the terminal it writes to
 // are given, so the marking of today is checked on a fixed date.
 #include "cal/run.h"

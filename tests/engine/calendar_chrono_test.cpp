@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar arithmetic against the standard library's proleptic Gregorian calendar, which
 // covers the years -32767 to 32767.
 #include <chrono>

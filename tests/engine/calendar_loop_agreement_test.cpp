@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast first-weekday arithmetic against the year-by-year count it replaces: the same weekday,
 // the same day count, and "Integer overflow" for exactly the same months.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ISO week numbers of the page's columns against a count made with the standard library's
 // proleptic Gregorian calendar.
 #include "engine/iso_week.h"

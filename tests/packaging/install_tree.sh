@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install` puts the programs, the desktop entry, the icon, the metainfo file, the manual
 # pages, the copyright file and the changelog in place:
 # installs the build tree into a fresh prefix, checks that exactly these files are there where a

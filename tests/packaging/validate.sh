@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks a desktop entry with desktop-file-validate or an AppStream metainfo file with
 # `appstreamcli validate --no-net`, by the file's name. An error or a warning fails; hints and
 # infos are printed and pass.

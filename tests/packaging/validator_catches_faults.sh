@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # validate.sh must fail on a faulty desktop entry or metainfo file: each fault below is put into a
 # copy of a good file, and the copy must be refused. The good files themselves must pass.
 set -euo pipefail

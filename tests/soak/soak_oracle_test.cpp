@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random run's own oracle against the worked values that the calendar and the year box are
 // known by, so that a fault of the oracle is not taken for a fault of the program.
 #include <gtest/gtest.h>

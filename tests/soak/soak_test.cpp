@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded random run of the whole program: presses, clicks, moves, typed years, the keypad and
 // the information window, thousands of events on the offscreen platform. After every event the
 // windows are compared with what the run expects, worked out on its own (soak_model, soak_oracle).

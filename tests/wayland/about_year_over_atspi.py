@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the running program over the accessibility bus, as a screen reader would.
 
 Finds the application "dayvane", checks that its main window "Dayvane" is showing with a client

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Opens the year keypad in Russian over the accessibility bus and reads what it shows.
 
 Finds the application "dayvane" and its main window "Dayvane", presses the Russian flag through

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program as a Wayland client of a headless compositor (weston), which shows a new
 # window without activating it: the year keypad, opened in Russian over the accessibility bus,
 # shows the Russian prompt and "Отмена" all the same. Prints whether the program asked for the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program leaves the choice of platform to Qt. In a Wayland session that also offers an X
 # server (as XWayland does; Xvfb stands in for it here), it becomes a Wayland client when Qt's
 # Wayland plugin is installed, and an X client at the designed position when it is not. The

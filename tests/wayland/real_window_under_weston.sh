@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program as a Wayland client of a headless compositor (weston), with a private session
 # bus that carries the accessibility bus. Checks, from the compositor's side, that the main window
 # "Dayvane" of the application "dayvane" is mapped with a client area of 199 x 603; over the

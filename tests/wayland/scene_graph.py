@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the compositor's scene graph (weston-debug scene-graph) from standard input.
 
   scene_graph.py TITLE   prints "WIDTH x HEIGHT" of the opaque part of the mapped top-level

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared steps of the Wayland scripts, sourced by them: a private runtime folder, a headless
 # weston on its own socket, and what the script starts, all ended on exit.
 # Sets: workdir, XDG_RUNTIME_DIR, WAYLAND_DISPLAY.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The three windows as the desktop sees them: each carries the program's icon (_NET_WM_ICON, in
 # every built-in size up to 128 pixels) and the window class "dayvane" of the desktop entry, and
 # the information window and the keypad name the main window as the window they belong to

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the main window over the accessibility bus as a screen reader does, and presses a flag.
 
 Prints every named or described object of the window "Dayvane" of the application "dayvane"

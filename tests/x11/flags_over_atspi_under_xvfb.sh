@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on Xvfb with a private session bus, which starts the accessibility bus on
 # demand; a client reads the main window over that bus and presses the Russian flag, as a screen
 # reader does.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on Xvfb with a private session bus and the accessibility bus, and Orca, the
 # screen reader, with its speech off and its debug log written; keys drive the program and the
 # log tells what Orca spoke (tests/accessibility/orca_speaks.py), in English and in Russian.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Qt's own command-line options do not reach the program: started with -reverse, -qwindowtitle
 # and -qwindowgeometry, its main window keeps the title "Dayvane", its place and size, and looks
 # and answers a press exactly as without them. The month picker is compared pixel by pixel with a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on a real X server, waits for the window titled "Dayvane", checks its
 # client size and that the program keeps running.
 set -euo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared steps of the real-window scripts, sourced by them: a private Xvfb on a free display,
 # the program started on it, windows found by title, everything ended on exit.
 # Sets: workdir, display. Uses: program (the path of the program under test).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads dumps written by xwd (24-bit TrueColor, 24 or 32 bits per pixel) without any library.
 
   xwd_image.py same A.xwd B.xwd X Y WIDTH HEIGHT   exit 0 when the rectangle is equal in both

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build tool: writes the pixels of a PNG picture as the window icon holds them in memory, so that
 // the program can show them without decoding: premultiplied ARGB32, row by row, in this machine's
 // byte order, nothing else.
