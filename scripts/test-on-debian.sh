@@ -12,8 +12,9 @@
 # phase's time is printed as it ends, and the last line printed is the verdict. Everything runs in
 # a private mount namespace, so nothing mounted for the chroot is seen outside it, even if the
 # script is killed; whatever the script started or mounted is ended and unmounted, and the
-# chroot removed, also on failure or interruption. The compiler cache of this machine's
-# /var/cache/dayvane/ccache-RELEASE is lent to the chroot when ccache is installed here.
+# chroot removed, also on failure or interruption; the logs stay in /var/tmp/dayvane-RELEASE-logs.
+# The compiler cache of this machine's /var/cache/dayvane/ccache-RELEASE is lent to the chroot
+# when ccache is installed here.
 # Needs root; installs debootstrap, Xvfb and x11-utils on this machine when they are missing.
 set -euo pipefail
 
@@ -82,6 +83,7 @@ fi
   fail "debootstrap knows no release \"$release\" (see /usr/share/debootstrap/scripts)"
 
 root=$(mktemp -d "${TMPDIR:-/var/tmp}/dayvane-$release.XXXXXX")
+logs=${TMPDIR:-/var/tmp}/dayvane-$release-logs
 xvfb_pid=
 xdisplay=
 
@@ -97,6 +99,16 @@ cleanup() {
     done
     sleep 1
   done
+  # The logs outlive the chroot: each make's, and every test's whole output.
+  rm -rf "$logs"
+  mkdir -p "$logs"
+  cp "$root"/work/make-*.log "$logs"/ 2>/dev/null
+  local build
+  for build in test release; do
+    cp "$root/work/dayvane/build/$build/Testing/Temporary/LastTest.log" \
+      "$logs/ctest-$build.log" 2>/dev/null
+  done
+  [ "$status" -eq 0 ] || echo "the chroot's logs are in $logs" >&2
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
   local mount_point
   for mount_point in $(awk -v root="$root" 'index($2, root) == 1 { print $2 }' /proc/mounts | sort -r); do
