@@ -228,6 +228,11 @@ for pid in $(ls /proc | grep -E '^[0-9]+$'); do
 done
 wait "$run_pid" 2>/dev/null || true
 echo "make run installed $run_packages packages and kept its window open"
+# What the README says comes next: the build that make run made installs as it stands.
+in_chroot 'rm -rf /tmp/installed && DESTDIR=/tmp/installed cmake --install build/release --prefix /usr >/dev/null &&
+  test -x /tmp/installed/usr/bin/dayvane && test -x /tmp/installed/usr/bin/dayvane-cal &&
+  test -f /tmp/installed/usr/share/man/man1/dayvane-cal.1.gz' || fail "cmake --install right after make run"
+echo "cmake --install right after make run installed the program, dayvane-cal and the manual pages"
 # The tests start their own servers, as on any machine: the virtual display goes.
 umount "$root/tmp/.X11-unix"
 kill "$xvfb_pid"
@@ -264,4 +269,4 @@ release_summary=$summary
 phase ""
 echo "[time] in all: $((SECONDS - script_start)) s"
 
-verdict "PASSED: make run installed $run_packages packages and kept its window open; make package passed lintian; make test: $test_summary; make check-release: $release_summary"
+verdict "PASSED: make run installed $run_packages packages and kept its window open, and cmake --install installed its build; make package passed lintian; make test: $test_summary; make check-release: $release_summary"

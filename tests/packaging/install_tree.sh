@@ -2,22 +2,49 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install` puts the programs, the desktop entry, the icon, the metainfo file, the manual
 # pages, the copyright file and the changelog in place:
-# installs the build tree into a fresh prefix, checks that exactly these files are there where a
-# desktop looks for them, validates the installed desktop entry and metainfo file, and lets
-# appstreamcli check the installed tree as a whole (the metainfo's launchable finds its desktop
-# entry, the entry's icon is found).
+# installs the build tree under /usr of a scratch DESTDIR, checks that exactly these files are
+# there where a desktop looks for them, validates the installed desktop entry and metainfo file,
+# and lets appstreamcli check the installed tree as a whole (the metainfo's launchable finds its
+# desktop entry, the entry's icon is found).
+#
+#   install_tree.sh CMAKE BUILD_DIR
+#       the tree of an existing build
+#   install_tree.sh CMAKE --as-make-run SOURCE_DIR BUILD_DIR
+#       first a build in BUILD_DIR as `make run` makes it: a release without tests or benchmarks,
+#       of the program's target alone
 set -euo pipefail
 
-[ $# -eq 2 ] || { echo "usage: $0 CMAKE BUILD_DIR" >&2; exit 2; }
+usage="usage: $0 CMAKE BUILD_DIR | $0 CMAKE --as-make-run SOURCE_DIR BUILD_DIR"
+[ $# -eq 2 ] || [ $# -eq 4 ] || { echo "$usage" >&2; exit 2; }
 cmake=$1
-build=$2
 here=$(dirname "$0")
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+root="$scratch/destdir"  # the DESTDIR, which holds the installed files alone
 prefix="$root/usr"
+mkdir "$root"
 
-"$cmake" --install "$build" --prefix "$prefix" >"$root/install.log" || {
-  cat "$root/install.log"
+if [ $# -eq 4 ]; then
+  [ "$2" = --as-make-run ] || { echo "$usage" >&2; exit 2; }
+  build=$4
+  "$cmake" -S "$3" -B "$build" -DCMAKE_BUILD_TYPE=Release -DDAYVANE_BUILD_TESTS=OFF \
+    -DDAYVANE_BUILD_BENCH=OFF >"$scratch/configure.log" 2>&1 || {
+    cat "$scratch/configure.log"
+    echo "FAIL: configuring as make run does"
+    exit 1
+  }
+  "$cmake" --build "$build" -j "$(nproc)" --target dayvane >"$scratch/build.log" 2>&1 || {
+    tail -40 "$scratch/build.log"
+    echo "FAIL: building the program's target as make run does"
+    exit 1
+  }
+  echo "built as make run does"
+else
+  build=$2
+fi
+
+DESTDIR="$root" "$cmake" --install "$build" --prefix /usr >"$scratch/install.log" || {
+  cat "$scratch/install.log"
   echo "FAIL: cmake --install"
   exit 1
 }
