@@ -3,8 +3,8 @@
 """dayvane-cal as a process: its pages, distances and year information, in both languages and as
 JSON, and every failure and usage error with its exit status.
 
-usage: cal_binary_test.py DAYVANE_CAL LOCALE_DIR
-LOCALE_DIR holds ru_RU.UTF-8, a locale with a decimal comma, for LOCPATH.
+usage: cal_binary_test.py DAYVANE_CAL LOCALE_DIR VERSION
+LOCALE_DIR holds ru_RU.UTF-8, a locale with a decimal comma, for LOCPATH; VERSION is the build's.
 """
 import datetime
 import json
@@ -16,6 +16,7 @@ import unittest
 
 CAL = None
 LOCALE_DIR = None
+VERSION = None
 
 USAGE = ("usage: dayvane-cal [-w] [--lang en|ru] [--json] [MONTH YEAR | -y YEAR | --distance DATE "
          "DATE | --about [MONTH] YEAR | --help | --version]\n")
@@ -449,7 +450,7 @@ class FailuresAndUsage(unittest.TestCase):
         status, text, error = run("--help")
         self.assertEqual((status, error), (0, ""))
         self.assertTrue(text.startswith(USAGE))
-        self.assertEqual(run("--version"), (0, "dayvane-cal 4.0\n"
+        self.assertEqual(run("--version"), (0, f"dayvane-cal {VERSION}\n"
                                             "Copyright (C) 2004-2026 Dayvane Team\n"
                                             "License GPLv3+: GNU GPL version 3 or later "
                                             "<https://gnu.org/licenses/gpl.html>.\n"
@@ -486,5 +487,5 @@ class Language(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    CAL, LOCALE_DIR = sys.argv[1], sys.argv[2]
+    CAL, LOCALE_DIR, VERSION = sys.argv[1], sys.argv[2], sys.argv[3]
     unittest.main(argv=[sys.argv[0], "-v"])
