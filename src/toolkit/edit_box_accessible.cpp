@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/edit_box_accessible.h"
 
+#include <algorithm>
+
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLabel>
@@ -30,16 +32,21 @@ class EditBoxAccessible : public QAccessibleWidget,
   void setText(QAccessible::Text kind, const QString& text) override {
     if (kind == QAccessible::Value) Box().setText(text);
   }
-  // A label anywhere in the window whose buddy the box is labels it; Qt looks only among the
-  // box's siblings.
+  // A label anywhere in the window whose buddy the box is labels it; Qt 6.4 and 6.8 look only
+  // among the box's siblings, and a later Qt that finds the label itself does not list it twice.
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
       QAccessible::Relation match) const override {
     auto found = QAccessibleWidget::relations(match);
     if ((match & QAccessible::Label) == 0) return found;
+    const auto listed = [&found](QAccessibleInterface* labelling) {
+      return std::any_of(found.cbegin(), found.cend(), [labelling](const auto& relation) {
+        return relation.first == labelling && (relation.second & QAccessible::Label) != 0;
+      });
+    };
     for (QLabel* label : Box().window()->findChildren<QLabel*>())
       if (label->buddy() == &Box() && label->parentWidget() != Box().parentWidget())
         if (QAccessibleInterface* labelling = QAccessible::queryAccessibleInterface(label))
-          found.append({labelling, QAccessible::Label});
+          if (!listed(labelling)) found.append({labelling, QAccessible::Label});
     return found;
   }
   QAccessible::State state() const override {
