@@ -5,6 +5,19 @@
 # log tells what Orca spoke (tests/accessibility/orca_speaks.py), in English and in Russian.
 set -euo pipefail
 program=$1
+
+# Orca 48 at times reads the next row of a table, reached by an arrow, as its one new cell, even
+# with nothing else running: on Orca 48 and later a failed run gets one more, and both runs stay
+# in the test's output. Orca 43 gets one run.
+if [ -z "${DAYVANE_ORCA_RUN:-}" ]; then
+  DAYVANE_ORCA_RUN=1 bash "$0" "$@" && exit 0
+  orca_version=$(orca --version 2>/dev/null || true)
+  if [[ $orca_version =~ ([0-9]+)\.[0-9]+ ]] && [ "${BASH_REMATCH[1]}" -ge 48 ]; then
+    echo "=== $orca_version: the run once more"
+    DAYVANE_ORCA_RUN=2 exec bash "$0" "$@"
+  fi
+  exit 1
+fi
 here=$(dirname "$0")
 accessibility=$here/../accessibility
 source "$accessibility/session_bus.sh"
