@@ -100,6 +100,8 @@ void TForm5::FormActivate() {
   Button15->SetCaption(form1_.Text(kKeypadCancel));
   ApplyAccessibleNames();
   Edit1->SetText("");
+  // Typing goes into the box however the keypad was left, by Cancel or OK included.
+  Edit1->TakeFocus();
 }
 
 void TForm5::Button14Click() {
