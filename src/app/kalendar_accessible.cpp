@@ -42,6 +42,15 @@ void TForm1::DescribeCells() {
   });
 }
 
+void TForm1::AnnounceLanguage(StatusHint flag) {
+  if (isVisible()) Announce(*this, HintName(flag));
+}
+
+void TForm1::AnnouncePage() {
+  if (isVisible())
+    Announce(*this, MonthNameOf(state_.curMonth) + " " + FormatGeneral(state_.curYear));
+}
+
 void TForm1::AnnounceDatePanel(const Panel& heading, const Label& day, const Label& month,
                                const Label& yearLine) {
   if (!isVisible()) return;

@@ -4,7 +4,9 @@
 #include <QPalette>
 
 #include "app/kalendar.h"
+#include "app/trimmed.h"
 #include "engine/keypad_rule.h"
+#include "toolkit/announcement.h"
 #include "toolkit/color.h"
 #include "toolkit/window_font.h"
 
@@ -93,6 +95,10 @@ void TForm5::ConnectHandlers() {
 
 void TForm5::KeypadPress(char key) {
   Edit1->SetText(dayvane::KeypadPress(Edit1->Text(), key, form1_.DecimalSeparator()));
+  // The focus stays on the key, so the box's new text is told; an emptied box is told by its
+  // prompt.
+  if (isVisible())
+    Announce(*this, Edit1->Text().empty() ? Trimmed(Label1->Caption()) : Edit1->Text());
 }
 
 void TForm5::FormActivate() {

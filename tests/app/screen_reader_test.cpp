@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QtGui/private/qguiapplication_p.h>
@@ -12,6 +13,7 @@
 #include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QApplication>
+#include <QTest>
 
 #include "accessible_reading.h"
 #include "app/iabout.h"
@@ -263,7 +265,7 @@ TEST_F(ScreenReaderEventTest, ADayPressAndAMemorizingAnnounceTheirDatePanel) {
   PressDay(2, 1);
   EXPECT_EQ(Announced(), Texts{"1-st date: 8 June, year: 2004. In days: -14"});
   Click(*Main().Image1);
-  EXPECT_EQ(Announced(), Texts{});
+  EXPECT_EQ(Announced(), Texts{"ВЫБРАТЬ РУССКИЙ ЯЗЫК"});
   PressDay(2, 2);
   EXPECT_EQ(Announced(), Texts{"1-ая дата: 9 Июнь, год: 2004. В днях: -13"});
   Click(*Main().Panel7);
@@ -271,6 +273,59 @@ TEST_F(ScreenReaderEventTest, ADayPressAndAMemorizingAnnounceTheirDatePanel) {
   // A press on a weekday's name selects no date.
   PressDay(0, 2);
   EXPECT_EQ(Announced(), Texts{});
+}
+
+TEST_F(ScreenReaderEventTest, ALanguageSwitchIsToldInTheNewLanguage) {
+  Start();
+  Click(*Main().Image1);
+  EXPECT_EQ(Announced(), Texts{"ВЫБРАТЬ РУССКИЙ ЯЗЫК"});
+  Click(*Main().Image2);
+  EXPECT_EQ(Announced(), Texts{"SELECT ENGLISH LANGUAGE"});
+  QTest::keyClick(Main().Image1, Qt::Key_Space);
+  EXPECT_EQ(Announced(), Texts{"ВЫБРАТЬ РУССКИЙ ЯЗЫК"});
+}
+
+// A year that the box gives tells the page now shown; the same year, or one that fails, tells
+// nothing (the failure is heard through its box).
+TEST_F(ScreenReaderEventTest, AYearTakenByTheBoxTellsTheNewPage) {
+  Start();  // June 2004
+  TypeYear("1990");
+  QTest::keyClick(Main().Edit1, Qt::Key_Return);
+  EXPECT_EQ(Announced(), Texts{"June 1990"});
+  TypeYear("1990");
+  QTest::keyClick(Main().Edit1, Qt::Key_Tab);
+  EXPECT_EQ(Announced(), Texts{});
+  Click(*Main().Image1);
+  Announced();
+  TypeYear("5879202");
+  QTest::keyClick(Main().Edit1, Qt::Key_Return);
+  EXPECT_EQ(Announced(), Texts{"Июнь 5879202"});
+  TypeYear("19x0");
+  QTest::keyClick(Main().Edit1, Qt::Key_Return);
+  EXPECT_EQ(Announced(), Texts{});
+  EXPECT_EQ(errors_.messages, Texts{"'19x0' is not a valid floating point value"});
+}
+
+TEST_F(ScreenReaderEventTest, TheKeypadsKeysTellTheBoxAndItsOkTheNewPage) {
+  Start();
+  Click(*Main().Image4);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &Keypad(); }));
+  Announced();
+  const std::vector<std::pair<Button*, std::string>> keys = {{Keypad().Button1, "1"},
+                                                             {Keypad().Button8, "18"},
+                                                             {Keypad().Button12, "-18"},
+                                                             {Keypad().Button13, "-1"},
+                                                             {Keypad().Button11, "Insert year:"},
+                                                             {Keypad().Button1, "1"},
+                                                             {Keypad().Button8, "18"},
+                                                             {Keypad().Button1, "181"},
+                                                             {Keypad().Button2, "1812"}};
+  for (const auto& [key, told] : keys) {
+    Click(*key);
+    EXPECT_EQ(Announced(), Texts{told}) << key->objectName().toStdString();
+  }
+  Click(*Keypad().Button14);
+  EXPECT_EQ(Announced(), Texts{"June 1812"});
 }
 
 TEST_F(ScreenReaderEventTest, AGridIsToldAsTheFocusBeforeItsKeyboardCell) {
