@@ -9,6 +9,11 @@
 
 namespace dayvane {
 
+namespace {
+// What a screen reader says for a day cell without a day.
+constexpr const char* kBlankCellName[] = {"blank", "пусто"};
+}  // namespace
+
 void TForm1::ApplyAccessibleTexts() {
   for (Image* pressable : {Image1, Image2, Image4})
     pressable->SetAccessibleRole(QAccessible::Button);
@@ -26,6 +31,7 @@ void TForm1::ApplyAccessibleTexts() {
   Edit1->SetAccessibleDescription(HintName(kHintYearBox));
   StringGrid2->SetAccessibleName(HintName(kHintMonthPicker));
   StringGrid1->SetAccessibleName(HintName(kHintDayGrid));
+  StringGrid1->SetBlankCellName(kBlankCellName[state_.lang == kRussian ? 1 : 0]);
   StringGrid3->SetAccessibleName(HintName(kHintResultGrid));
   Button3->SetAccessibleDescription(HintName(kHintAboutYear));
   Button4->SetAccessibleDescription(HintName(kHintAboutAuthor));

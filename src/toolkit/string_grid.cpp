@@ -66,6 +66,11 @@ StringGrid::StringGrid(QWidget* parent, EventGuard& guard, const Placement& wher
   setFocusPolicy(Qt::TabFocus);
 }
 
+QString StringGrid::CellName(GridCell cell) const {
+  const QString& text = CellText(cell);
+  return text.isEmpty() && cell.column >= layout_.fixedColumns ? blankName_ : text;
+}
+
 const QString& StringGrid::CellText(GridCell cell) const {
   return texts_.at(static_cast<std::size_t>(IndexOf(cell)));
 }

@@ -174,6 +174,7 @@ ENGLISH = {
     "keypad_button": ["ENTER YEAR", "button"],
     "keypad_box": "Insert year:",
     "russian_flag_told": "ВЫБРАТЬ РУССКИЙ ЯЗЫК",
+    "monday_row": ("MO", "blank", "7", "14", "21", "28"),
 }
 RUSSIAN = {
     "year_box": "Год: text",
@@ -203,6 +204,7 @@ RUSSIAN = {
     "keypad_button": ["ВВЕДИТЕ ГОД", "button"],
     "keypad_box": "Введите год:",
     "russian_flag_told": "ВЫБРАТЬ РУССКИЙ ЯЗЫК",
+    "monday_row": ("ПН", "пусто", "7", "14", "21", "28"),
 }
 
 
@@ -238,6 +240,8 @@ def steps(texts, russian):
              [t["wednesday_row"], t["june_2"]]),
         Step("Enter on the day: the date panel and the distance", ["Return"],
              [t["second_of_june"]]),
+        Step("Up twice onto the blank cell before the 1st", ["Up", "Up"], [t["monday_row"]]),
+        Step("Down twice, back on the 2nd", ["Down", "Down"], [t["wednesday_row"], t["june_2"]]),
         Step("Shift+Tab into the result grid", ["shift+Tab"], [("1",)],
              [t["result_grid"], t["result_row"]]),
         Step("Tab twice onto About Year", ["Tab", "Tab"], [t["about_year"]]),

@@ -114,6 +114,30 @@ TEST_F(ScreenReaderTest, ADayCellIsDescribedByItsDateAsTheClockLineWritesIt) {
   EXPECT_EQ(CellDescription(*Main().StringGrid3, 1, 0), "");
 }
 
+// A day cell without a day is read as blank in the current language, so that a cell the keyboard
+// reaches before the 1st or after the last day is never silent; its weekday's header and the
+// other grids' cells keep their texts.
+TEST_F(ScreenReaderTest, ADayCellWithoutADayIsReadAsBlank) {
+  Start();  // June 2004, its 1st a Tuesday: column 1, row 1
+  const auto name = [this](StringGrid& grid, int column, int row) {
+    return Interface(grid)
+        .tableInterface()
+        ->cellAt(row, column)
+        ->text(QAccessible::Name)
+        .toStdString();
+  };
+  EXPECT_EQ(name(*Main().StringGrid1, 1, 0), "blank");
+  EXPECT_EQ(name(*Main().StringGrid1, 6, 6), "blank");
+  EXPECT_EQ(name(*Main().StringGrid1, 1, 1), "1");
+  EXPECT_EQ(name(*Main().StringGrid1, 0, 0), "MO");
+  Click(*Main().Image1);
+  EXPECT_EQ(name(*Main().StringGrid1, 1, 0), "пусто");
+  EXPECT_EQ(name(*Main().StringGrid3, 1, 0), "");
+  PressMonth(2, 0);  // February 2004, its 1st a Sunday: column 1, row 6
+  EXPECT_EQ(name(*Main().StringGrid1, 1, 1), "пусто");
+  EXPECT_EQ(name(*Main().StringGrid1, 1, 6), "1");
+}
+
 TEST_F(ScreenReaderTest, ADayCellFollowsThePageShown) {
   Start();
   PressMonth(2, 0);  // February 2004, its 1st a Sunday: column 1, row 6
