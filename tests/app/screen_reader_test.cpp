@@ -18,6 +18,7 @@
 #include "accessible_reading.h"
 #include "app/iabout.h"
 #include "app/kalendar.h"
+#include "app/trimmed.h"
 #include "app/year.h"
 #include "app_fixture.h"
 #include "testing/window_activation.h"
@@ -153,11 +154,11 @@ struct InformationCase {
   bool aboutYear;  // else "About Author"
   const char* upperTable;
   const char* lowerTables;
-  const char* symbolDescription;        // the upper table's cell (1, 2)
+  const char* symbolRowHeader;          // the upper table's cell (1, 2)
   const char* secondNumberDescription;  // the numbers table's cell (0, 1)
 };
 
-TEST_F(ScreenReaderTest, TheInformationTablesAreNamedAndTheirValuesDescribed) {
+TEST_F(ScreenReaderTest, TheInformationTablesAreNamedAndTheirValuesHeaded) {
   const std::vector<InformationCase> cases{
       {false, true, "INFORMATION ABOUT YEAR", "2004 year is:", "Symbol", "in Jewish calendar"},
       {false, false, "INFORMATION ABOUT AUTHOR", "About program:", "City", "4"},
@@ -173,7 +174,13 @@ TEST_F(ScreenReaderTest, TheInformationTablesAreNamedAndTheirValuesDescribed) {
     EXPECT_EQ(Name(Interface(*window.StringGrid1)), c.upperTable);
     EXPECT_EQ(Name(Interface(*window.StringGrid2)), c.lowerTables);
     EXPECT_EQ(Name(Interface(*window.StringGrid3)), c.lowerTables);
-    EXPECT_EQ(CellDescription(*window.StringGrid1, 1, 2), c.symbolDescription);
+    // A value is read with its row's header, which no description repeats.
+    QAccessibleInterface* symbol = Interface(*window.StringGrid1).tableInterface()->cellAt(2, 1);
+    const QList<QAccessibleInterface*> headers = symbol->tableCellInterface()->rowHeaderCells();
+    ASSERT_EQ(headers.size(), 1);
+    EXPECT_EQ(Trimmed(headers.front()->text(QAccessible::Name).toStdString()), c.symbolRowHeader);
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(headers.front()));
+    EXPECT_EQ(CellDescription(*window.StringGrid1, 1, 2), "");
     EXPECT_EQ(CellDescription(*window.StringGrid1, 0, 2), "");
     EXPECT_EQ(CellDescription(*window.StringGrid2, 0, 1), c.secondNumberDescription);
   }
