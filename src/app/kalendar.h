@@ -124,7 +124,7 @@ class TForm1 : public Form {
   // The names, descriptions and roles that assistive technology reads, in the current language.
   void ApplyAccessibleTexts();
   // What assistive technology reads as the description of a day cell, asked when it reads one:
-  // its full date.
+  // its full date; of a month picker cell, its month and year.
   void DescribeCells();
   // Tells a screen reader the date panel that a day press or a memorizing wrote, with the
   // distance in days once a date is memorized; nothing while the window is not shown.

@@ -39,6 +39,12 @@ void TForm1::ApplyAccessibleTexts() {
 }
 
 void TForm1::DescribeCells() {
+  // A month as the page announces it: "June 2004". Read after a row of the picker, it tells which
+  // of the row's months has the focus.
+  StringGrid2->SetCellDescriber([this](GridCell cell) {
+    if (cell.column == 0) return std::string();
+    return MonthNameOf(cell.row * 6 + cell.column) + " " + FormatGeneral(state_.curYear);
+  });
   // A day as the clock line writes a date: "16 December 2026".
   StringGrid1->SetCellDescriber([this](GridCell cell) {
     const std::string day = StringGrid1->Cell(cell.column, cell.row);

@@ -110,9 +110,21 @@ TEST_F(ScreenReaderTest, ADayCellIsDescribedByItsDateAsTheClockLineWritesIt) {
     EXPECT_EQ(CellDescription(*Main().StringGrid1, c.column, c.row), c.description)
         << c.column << ", " << c.row;
   }
-  // The month picker and the result grid describe nothing.
-  EXPECT_EQ(CellDescription(*Main().StringGrid2, 1, 0), "");
+  // The result grid describes nothing.
   EXPECT_EQ(CellDescription(*Main().StringGrid3, 1, 0), "");
+}
+
+// A month picker cell is described by its month and the year, so that the focused month stands
+// out after a row that a screen reader reads whole.
+TEST_F(ScreenReaderTest, AMonthPickerCellIsDescribedByItsMonthAndYear) {
+  Start();
+  EXPECT_EQ(CellDescription(*Main().StringGrid2, 1, 0), "January 2004");
+  EXPECT_EQ(CellDescription(*Main().StringGrid2, 6, 0), "June 2004");
+  EXPECT_EQ(CellDescription(*Main().StringGrid2, 6, 1), "December 2004");
+  Click(*Main().Image1);
+  TypeYear("-5877606");
+  Main().StringGrid2->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(CellDescription(*Main().StringGrid2, 1, 1), "Июль -5877606");
 }
 
 // A day cell without a day is read as blank in the current language, so that a cell the keyboard
