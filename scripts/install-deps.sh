@@ -38,7 +38,7 @@ test=(
 # that the start-up is timed on.
 bench=("${run[@]}" qt6-base-private-dev libbenchmark-dev ncal xvfb)
 
-package=("${run[@]}" dpkg-dev file lintian)
+package=("${run[@]}" dpkg-dev file lintian devscripts)
 
 # The release build's own checks: the tests' packages and the benchmarks'.
 check_release=("${test[@]}" libbenchmark-dev)

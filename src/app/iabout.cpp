@@ -28,12 +28,9 @@ TForm2::TForm2(EventGuard& guard, QWidget* owner)
 }
 
 // A screen reader reads each value with the label beside it: a value of the upper table with its
-// row's caption, a cell of a lower table with the cell beside it in the other one (an era's
-// number with its name).
+// row's header, which the table itself gives, and a cell of a lower table with the cell beside it
+// in the other one (an era's number with its name).
 void TForm2::DescribeCells() {
-  StringGrid1->SetCellDescriber([this](GridCell cell) {
-    return cell.column == 0 ? std::string() : Trimmed(StringGrid1->Cell(0, cell.row));
-  });
   StringGrid2->SetCellDescriber(
       [this](GridCell cell) { return Trimmed(StringGrid3->Cell(0, cell.row)); });
   StringGrid3->SetCellDescriber(

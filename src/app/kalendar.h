@@ -124,12 +124,17 @@ class TForm1 : public Form {
   // The names, descriptions and roles that assistive technology reads, in the current language.
   void ApplyAccessibleTexts();
   // What assistive technology reads as the description of a day cell, asked when it reads one:
-  // its full date.
+  // its full date; of a month picker cell, its month and year.
   void DescribeCells();
   // Tells a screen reader the date panel that a day press or a memorizing wrote, with the
   // distance in days once a date is memorized; nothing while the window is not shown.
   void AnnounceDatePanel(const Panel& heading, const Label& day, const Label& month,
                          const Label& yearLine);
+  // Tells a screen reader, in the new language, the flag's name once the language has switched.
+  void AnnounceLanguage(StatusHint flag);
+  // Tells a screen reader the month page now shown ("March 1990") once the year box gave another
+  // year; nothing while the window is not shown.
+  void AnnouncePage();
   // The two dates and the six results as text, one line each, in the current language.
   std::string ResultsText() const;
   // Ctrl+C: puts the results text on the clipboard.

@@ -9,6 +9,11 @@
 
 namespace dayvane {
 
+namespace {
+// What a screen reader says for a day cell without a day.
+constexpr const char* kBlankCellName[] = {"blank", "пусто"};
+}  // namespace
+
 void TForm1::ApplyAccessibleTexts() {
   for (Image* pressable : {Image1, Image2, Image4})
     pressable->SetAccessibleRole(QAccessible::Button);
@@ -26,6 +31,7 @@ void TForm1::ApplyAccessibleTexts() {
   Edit1->SetAccessibleDescription(HintName(kHintYearBox));
   StringGrid2->SetAccessibleName(HintName(kHintMonthPicker));
   StringGrid1->SetAccessibleName(HintName(kHintDayGrid));
+  StringGrid1->SetBlankCellName(kBlankCellName[state_.lang == kRussian ? 1 : 0]);
   StringGrid3->SetAccessibleName(HintName(kHintResultGrid));
   Button3->SetAccessibleDescription(HintName(kHintAboutYear));
   Button4->SetAccessibleDescription(HintName(kHintAboutAuthor));
@@ -33,6 +39,12 @@ void TForm1::ApplyAccessibleTexts() {
 }
 
 void TForm1::DescribeCells() {
+  // A month as the page announces it: "June 2004". Read after a row of the picker, it tells which
+  // of the row's months has the focus.
+  StringGrid2->SetCellDescriber([this](GridCell cell) {
+    if (cell.column == 0) return std::string();
+    return MonthNameOf(cell.row * 6 + cell.column) + " " + FormatGeneral(state_.curYear);
+  });
   // A day as the clock line writes a date: "16 December 2026".
   StringGrid1->SetCellDescriber([this](GridCell cell) {
     const std::string day = StringGrid1->Cell(cell.column, cell.row);
@@ -40,6 +52,15 @@ void TForm1::DescribeCells() {
     return Text(kClockLinePrefix) + day + " " + MonthNameOf(state_.curMonth) + " " +
            FormatGeneral(state_.curYear);
   });
+}
+
+void TForm1::AnnounceLanguage(StatusHint flag) {
+  if (isVisible()) Announce(*this, HintName(flag));
+}
+
+void TForm1::AnnouncePage() {
+  if (isVisible())
+    Announce(*this, MonthNameOf(state_.curMonth) + " " + FormatGeneral(state_.curYear));
 }
 
 void TForm1::AnnounceDatePanel(const Panel& heading, const Label& day, const Label& month,

@@ -43,12 +43,14 @@ void TForm1::Image1Click() {
   ClearStatusLine();
   state_.lang = kRussian;
   ApplyLanguage();
+  AnnounceLanguage(kHintRussianFlag);
 }
 
 void TForm1::Image2Click() {
   ClearStatusLine();
   state_.lang = kEnglish;
   ApplyLanguage();
+  AnnounceLanguage(kHintEnglishFlag);
 }
 
 }  // namespace dayvane

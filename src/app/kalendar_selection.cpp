@@ -79,6 +79,7 @@ void TForm1::StringGrid1MouseDown(MouseButton, int x, int y) {
 }
 
 void TForm1::Edit1Exit() {
+  const std::int32_t shownYear = state_.curYear;
   EmptyDayCells();
   if (Edit1->Text().empty()) {
     const LocalDateTime now = clock_.Now();
@@ -88,6 +89,7 @@ void TForm1::Edit1Exit() {
     state_.curYear = YearFromYearBox();
   }
   RefreshMonthPage();
+  if (state_.curYear != shownYear) AnnouncePage();
 }
 
 void TForm1::SelectMonthWithPendingDay(std::int32_t month, std::int32_t day) {

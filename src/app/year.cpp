@@ -4,7 +4,9 @@
 #include <QPalette>
 
 #include "app/kalendar.h"
+#include "app/trimmed.h"
 #include "engine/keypad_rule.h"
+#include "toolkit/announcement.h"
 #include "toolkit/color.h"
 #include "toolkit/window_font.h"
 
@@ -93,6 +95,10 @@ void TForm5::ConnectHandlers() {
 
 void TForm5::KeypadPress(char key) {
   Edit1->SetText(dayvane::KeypadPress(Edit1->Text(), key, form1_.DecimalSeparator()));
+  // The focus stays on the key, so the box's new text is told; an emptied box is told by its
+  // prompt.
+  if (isVisible())
+    Announce(*this, Edit1->Text().empty() ? Trimmed(Label1->Caption()) : Edit1->Text());
 }
 
 void TForm5::FormActivate() {
@@ -100,6 +106,8 @@ void TForm5::FormActivate() {
   Button15->SetCaption(form1_.Text(kKeypadCancel));
   ApplyAccessibleNames();
   Edit1->SetText("");
+  // Typing goes into the box however the keypad was left, by Cancel or OK included.
+  Edit1->TakeFocus();
 }
 
 void TForm5::Button14Click() {

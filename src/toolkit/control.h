@@ -31,6 +31,8 @@ class Control : public QtWidget {
   // A control with a click that takes the focus from Tab only, never from a press, runs its click
   // from Space or Enter and shows a focus frame over itself while it has the focus.
   void JoinTabChain() { events_.JoinTabChain(); }
+  // Gives the control its window's keyboard focus: the input once the window is active.
+  void TakeFocus() { QtWidget::setFocus(Qt::OtherFocusReason); }
 
  protected:
   template <class... QtArguments>

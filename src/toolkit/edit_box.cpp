@@ -23,6 +23,15 @@ EditBox::EditBox(QWidget* parent, EventGuard& guard, const Placement& where,
   SetText(text);
 }
 
+void EditBox::SetText(const std::string& text) {
+  setText(QString::fromStdString(text));
+  ShowStartUnlessFocused();
+}
+
+void EditBox::ShowStartUnlessFocused() {
+  if (!hasFocus()) setCursorPosition(0);
+}
+
 void EditBox::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
@@ -55,6 +64,7 @@ void EditBox::focusOutEvent(QFocusEvent* event) {
   const QWidget* next = QApplication::focusWidget();
   if (next == nullptr || next->window() != window()) return;
   Guard().Run(onExit_);
+  ShowStartUnlessFocused();
 }
 
 }  // namespace dayvane

@@ -13,7 +13,8 @@ namespace dayvane {
 // A single-line edit box of any length whose exit runs when the focus moves to another control
 // of the same window, by mouse or keyboard; not when another window or program becomes active.
 // The box selects its whole text when it takes the focus other than by a mouse press (Tab, the
-// window's first focus), but not when the focus only comes back with its window.
+// window's first focus), but not when the focus only comes back with its window. Once the focus
+// has moved on to another control, the box shows the start of its text.
 class EditBox : public Control<QLineEdit> {
   // A class name of its own, under which assistive technology finds the box's interface before
   // Qt's own for a line edit.
@@ -23,7 +24,9 @@ class EditBox : public Control<QLineEdit> {
   EditBox(QWidget* parent, EventGuard& guard, const Placement& where, const std::string& text);
 
   std::string Text() const { return text().toStdString(); }
-  void SetText(const std::string& text) { setText(QString::fromStdString(text)); }
+  // A box without the focus shows the start of its text, so that a sign or the first digits of
+  // a long text stay in view.
+  void SetText(const std::string& text);
 
   void SetOnExit(Handler handler) { onExit_ = std::move(handler); }
   // Enter moves the focus on as Tab does, so that the exit runs once, as when leaving the box.
@@ -39,6 +42,8 @@ class EditBox : public Control<QLineEdit> {
   bool enterMovesFocus_ = false;
   // The focus left with the window (another window or program became active, or a popup opened).
   bool leftWithWindow_ = false;
+
+  void ShowStartUnlessFocused();
 };
 
 }  // namespace dayvane

@@ -1,10 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/seams.h"
 
+#include <algorithm>
+
 #include <QDateTime>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
+
+#include "toolkit/failure_box_text.h"
 
 namespace dayvane {
 
@@ -15,12 +23,30 @@ LocalDateTime SystemClock::Now() const {
   return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
 }
 
+namespace {
+constexpr int kLeastLineWidth = 240;
+constexpr int kMostLineWidth = 500;
+
+// The widest line of a box: half the screen, so that the box with its icon and margins always
+// fits on the screen and the line is never wrapped.
+int LineWidthLimit() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int screenWidth = screen != nullptr ? screen->availableGeometry().width() : 1024;
+  return std::max(kLeastLineWidth, std::min(screenWidth / 2, kMostLineWidth));
+}
+}  // namespace
+
 void MessageBoxReporter::Report(const std::string& message) {
-  const QString text = QString::fromStdString(message);
-  QTimer::singleShot(0, [text] {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Dayvane"), text, QMessageBox::Ok);
+  QTimer::singleShot(0, [message] {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Dayvane"), QString(), QMessageBox::Ok);
     // The message holds the offending text character for character, never read as markup.
     box.setTextFormat(Qt::PlainText);
+    auto* line = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const FailureBoxText text = FailureBoxTextOf(
+        message, QFontMetrics(line != nullptr ? line->font() : box.font()), LineWidthLimit());
+    box.setText(text.shown);
+    // A shortened line is still read whole.
+    if (line != nullptr && text.shown != text.whole) line->setAccessibleName(text.whole);
     box.exec();
   });
 }

@@ -8,6 +8,7 @@
 #include <QStyleOptionViewItem>
 
 #include "toolkit/contrast.h"
+#include "toolkit/device_pixel_grid.h"
 #include "toolkit/focus_frame.h"
 #include "toolkit/grid_geometry.h"
 #include "toolkit/mouse_button.h"
@@ -63,6 +64,11 @@ StringGrid::StringGrid(QWidget* parent, EventGuard& guard, const Placement& wher
   setLineWidth(kFrameWidth);
   // The focus is taken by the press itself, so that a failed exit can abandon the press.
   setFocusPolicy(Qt::TabFocus);
+}
+
+QString StringGrid::CellName(GridCell cell) const {
+  const QString& text = CellText(cell);
+  return text.isEmpty() && cell.column >= layout_.fixedColumns ? blankName_ : text;
 }
 
 const QString& StringGrid::CellText(GridCell cell) const {
@@ -166,18 +172,17 @@ void StringGrid::PaintCells(QPainter& painter, const QRect& dirty) {
   }
 
   const int gridColor = style()->styleHint(QStyle::SH_Table_GridLineColor, &shared, this);
-  painter.setPen(QPen(QColor::fromRgba(static_cast<QRgb>(gridColor)), 1));
-  const int right = layout_.columns * CellPitch(layout_.cellWidth) - 1;
-  const int bottom = layout_.rows * CellPitch(layout_.cellHeight) - 1;
-  // A line of one logical pixel through the middle of its pixels covers them wholly at any scale.
-  const QPointF middle(0.5, 0.5);
+  const QColor lineColor = QColor::fromRgba(static_cast<QRgb>(gridColor));
+  const int right = layout_.columns * CellPitch(layout_.cellWidth);
+  const int bottom = layout_.rows * CellPitch(layout_.cellHeight);
+  const DevicePixelGrid device(painter);
   for (int row = 0; row < layout_.rows; ++row) {
     const int y = CellRect({0, row}).bottom() + 1;
-    painter.drawLine(QLineF(0, y, right, y).translated(middle));
+    painter.fillRect(device.HorizontalLine(0, right, y), lineColor);
   }
   for (int column = 0; column < layout_.columns; ++column) {
     const int x = CellRect({column, 0}).right() + 1;
-    painter.drawLine(QLineF(x, 0, x, bottom).translated(middle));
+    painter.fillRect(device.VerticalLine(x, 0, bottom), lineColor);
   }
 }
 

@@ -67,6 +67,12 @@ class StringGrid : public Control<QFrame> {
   std::string CellDescription(GridCell cell) const {
     return describer_ ? describer_(cell) : std::string();
   }
+  // What assistive technology reads as the name of an empty cell outside the fixed columns (a
+  // day cell before the 1st), so that a cell reached by the keyboard is never silent; nothing by
+  // default.
+  void SetBlankCellName(const std::string& name) { blankName_ = QString::fromStdString(name); }
+  // The name assistive technology reads for a cell: its text, or the blank cell's name.
+  QString CellName(GridCell cell) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -94,6 +100,7 @@ class StringGrid : public Control<QFrame> {
   Qt::Alignment textAlignment_ = Qt::AlignLeft | Qt::AlignVCenter;
   MouseDownHandler onMouseDown_;
   CellDescriber describer_;
+  QString blankName_;
 };
 
 }  // namespace dayvane

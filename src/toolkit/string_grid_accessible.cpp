@@ -41,7 +41,7 @@ class GridPartAccessible : public QAccessibleInterface {
   QRect rect() const override { return isValid() ? ScreenRectOf(*grid_, cell_) : QRect(); }
   QString text(QAccessible::Text kind) const override {
     if (!isValid()) return {};
-    if (kind == QAccessible::Name) return grid_->CellText(cell_);
+    if (kind == QAccessible::Name) return grid_->CellName(cell_);
     if (kind == QAccessible::Description)
       return QString::fromStdString(grid_->CellDescription(cell_));
     return {};

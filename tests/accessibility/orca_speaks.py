@@ -150,6 +150,8 @@ ENGLISH = {
     "year_box": "Year: text",
     "month_picker": "SELECT MONTH",
     "months": ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"],
+    "month_names": ["January", "February", "March", "April", "May", "June", "July", "August",
+                    "September", "October", "November", "December"],
     "result_label": "In days:",
     "first_of_june": "1-st date: 1 June, year: 2004",
     "memorize_button": ["MEMORIZE DATE", "button"],
@@ -171,11 +173,15 @@ ENGLISH = {
     "symbol_row": ("Symbol", "Monkey"),
     "keypad_button": ["ENTER YEAR", "button"],
     "keypad_box": "Insert year:",
+    "russian_flag_told": "ВЫБРАТЬ РУССКИЙ ЯЗЫК",
+    "monday_row": ("MO", "blank", "7", "14", "21", "28"),
 }
 RUSSIAN = {
     "year_box": "Год: text",
     "month_picker": "ВЫБЕРИТЕ МЕСЯЦ",
     "months": ["Янв", "Фев", "Мар", "Апр", "Май", "Июн", "Июл", "Авг", "Сен", "Окт", "Ноя", "Дек"],
+    "month_names": ["Январь", "Февраль", "Март", "Апрель", "Май", "Июнь", "Июль", "Август",
+                    "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"],
     "result_label": "В днях:",
     "first_of_june": "1-ая дата: 1 Июнь, год: 2004",
     "memorize_button": ["ЗАПОМНИТЬ ДАТУ", "button"],
@@ -197,26 +203,32 @@ RUSSIAN = {
     "symbol_row": ("Символ", "Обезьяна"),
     "keypad_button": ["ВВЕДИТЕ ГОД", "button"],
     "keypad_box": "Введите год:",
+    "russian_flag_told": "ВЫБРАТЬ РУССКИЙ ЯЗЫК",
+    "monday_row": ("ПН", "пусто", "7", "14", "21", "28"),
 }
 
 
 def steps(texts, russian):
     t = texts
     # The month picker starts on the month of the program's start, in the row of its half-year.
-    half_year = t["months"][:6] if datetime.date.today().month <= 6 else t["months"][6:]
+    today = datetime.date.today()
+    half_year = t["months"][:6] if today.month <= 6 else t["months"][6:]
+    month_name = t["month_names"][today.month - 1]
     start = [Step("start-up", ["focus"], ["Dayvane frame", "Year: text"])]
     if russian:
         start += [
             Step("Shift+Tab onto the Russian flag", ["shift+Tab"],
                  [["SELECT RUSSIAN LANGUAGE", "button"]]),
-            Step("Enter on the Russian flag, Tab onto the year box", ["Return", "Tab"],
-                 [t["year_box"]]),
+            Step("Enter on the Russian flag: the switch is told, Tab onto the year box",
+                 ["Return", "Tab"], [t["russian_flag_told"], t["year_box"]]),
         ]
     return start + [
-        Step("type 2004, Tab into the month picker", [("type", "2004"), "Tab"],
-             [tuple(half_year)], [t["month_picker"], "table with 2 rows 7 columns"]),
-        Step("Ctrl+Home, End: the arrows' cells", ["ctrl+Home", "End"],
-             [tuple(t["months"][:6])]),
+        Step("type 2004, Enter: the new page, the month picker", [("type", "2004"), "Return"],
+             [f"{month_name} 2004", tuple(half_year)],
+             [t["month_picker"], "table with 2 rows 7 columns"]),
+        Step("Ctrl+Home, End: the arrows' cells, each month described",
+             ["ctrl+Home", "End"],
+             [tuple(t["months"][:6]), f"{t['month_names'][0]} 2004", f"{t['month_names'][5]} 2004"]),
         Step("Enter on June: the date panel", ["Return"], [t["first_of_june"]]),
         Step("Tab onto >", ["Tab"], [t["memorize_button"]]),
         Step("Tab into the result grid", ["Tab"], [],
@@ -229,6 +241,8 @@ def steps(texts, russian):
              [t["wednesday_row"], t["june_2"]]),
         Step("Enter on the day: the date panel and the distance", ["Return"],
              [t["second_of_june"]]),
+        Step("Up twice onto the blank cell before the 1st", ["Up", "Up"], [t["monday_row"]]),
+        Step("Down twice, back on the 2nd", ["Down", "Down"], [t["wednesday_row"], t["june_2"]]),
         Step("Shift+Tab into the result grid", ["shift+Tab"], [("1",)],
              [t["result_grid"], t["result_row"]]),
         Step("Tab twice onto About Year", ["Tab", "Tab"], [t["about_year"]]),
@@ -240,6 +254,11 @@ def steps(texts, russian):
         Step("Escape, back in the main window", ["Escape", "focus"], ["Dayvane frame"]),
         Step("Tab onto the keypad button", ["Tab", "Tab", "Tab", "Tab"], [t["keypad_button"]]),
         Step("Enter: the keypad", ["Return"], ["Year frame", t["keypad_box"]]),
+        Step("Tab onto the key 1, Space, Tab twice onto 3, Space: the box's text",
+             ["Tab", "space", "Tab", "Tab", "space"], ["13"]),
+        # The main window shows June since the day grid's steps.
+        Step("Tab onto OK, Enter: the new page", ["Tab"] * 11 + ["Return"],
+             [f"{t['month_names'][5]} 13"]),
     ]
 
 

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -59,6 +62,36 @@ TEST(MessageBoxReporterTest, ShowsACriticalBoxTitledDayvaneAfterTheEventUnwound)
   EXPECT_EQ(shown.text, "'abc' is not a valid floating point value");
   EXPECT_EQ(shown.icon, QMessageBox::Critical);
   EXPECT_EQ(shown.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+// A pasted text of any length gives a box within the screen whose line keeps both quotes and the
+// sentence's end, while a screen reader reads the whole message.
+TEST(MessageBoxReporterTest, ALongTextKeepsTheBoxWithinTheScreenAndIsReadWhole) {
+  const ExpectedModalBoxes expected;
+  MessageBoxReporter reporter;
+  const std::string message =
+      "'" + std::string(40000, '9') + "' is not a valid floating point value";
+  reporter.Report(message);
+  int boxWidth = 0;
+  QString line;
+  QString readName;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      boxWidth = box->frameGeometry().width();
+      line = box->text();
+      if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        readName = label->accessibleName();
+      box->accept();
+    }
+  });
+  closer.start(20);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !line.isEmpty(); }, 5000));
+  EXPECT_LE(boxWidth, QGuiApplication::primaryScreen()->availableGeometry().width());
+  EXPECT_TRUE(line.startsWith("'999")) << line.left(40).toStdString();
+  EXPECT_TRUE(line.endsWith("999' is not a valid floating point value")) << line.toStdString();
+  EXPECT_TRUE(line.contains(QChar(0x2026)));
+  EXPECT_EQ(readName.toStdString(), message);
 }
 
 // A box nobody expected fails the test and is closed, so the test goes on instead of waiting.

@@ -286,6 +286,50 @@ INSTANTIATE_TEST_SUITE_P(Reasons, YearBoxFocusTest,
                            return info.param.name;
                          });
 
+struct LeavingCase {
+  const char* name;
+  const char* text;
+  Qt::Key key;  // the key that leaves the year box
+  friend void PrintTo(const LeavingCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class YearBoxLeavingTest : public KeyboardTest,
+                           public ::testing::WithParamInterface<LeavingCase> {};
+
+// Once the focus has moved on, the box shows the start of a text wider than itself: a negative
+// year keeps its sign in view, and a year too large for the box its first digits.
+TEST_P(YearBoxLeavingTest, TheBoxShowsTheStartOfItsText) {
+  const LeavingCase& c = GetParam();
+  Start();
+  TabInto(*Main().Edit1);
+  QTest::keyClicks(Main().Edit1, c.text);
+  ASSERT_EQ(Main().Edit1->cursorPosition(), Main().Edit1->text().size());
+  QTest::keyClick(Main().Edit1, c.key);
+  ASSERT_NE(QApplication::focusWidget(), Main().Edit1);
+  EXPECT_EQ(Main().Edit1->Text(), c.text);
+  EXPECT_EQ(Main().Edit1->cursorPosition(), 0);
+  EXPECT_LT(Main().Edit1->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(),
+            Main().Edit1->width() / 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, YearBoxLeavingTest,
+    ::testing::Values(LeavingCase{"FirstYearByTab", "-5877607", Qt::Key_Tab},
+                      LeavingCase{"FirstYearByEnter", "-5877607", Qt::Key_Return},
+                      LeavingCase{"TooLargeByTab", "2147483648", Qt::Key_Tab},
+                      LeavingCase{"NoNumberByEnter", "-12345678901234567890x", Qt::Key_Return}),
+    [](const ::testing::TestParamInfo<LeavingCase>& info) { return info.param.name; });
+
+TEST_F(KeyboardTest, AYearFromTheKeypadShowsItsStartInTheYearBoxThatHasNoFocus) {
+  Start();
+  TabInto(*Main().Button3);
+  Click(*Main().Image4);
+  Keypad().Edit1->SetText("-5877607");
+  Click(*Keypad().Button14);
+  EXPECT_EQ(Main().Edit1->Text(), "-5877607");
+  EXPECT_EQ(Main().Edit1->cursorPosition(), 0);
+}
+
 TEST_F(KeyboardTest, TabIntoTheYearBoxSelectsItsWholeText) {
   Start();
   TabInto(*Main().Image1);

@@ -434,6 +434,16 @@ TEST_P(KeypadReturnTest, BoxIsEmptied) {
   EXPECT_EQ(KeypadText(), "");
 }
 
+TEST_P(KeypadReturnTest, TypingGoesIntoTheBox) {
+  Start();
+  OpenKeypad();
+  ClickKeys({"Button1", "Button9", "Button9", "Button5"});
+  ComeBack(GetParam().how);
+  ASSERT_EQ(QApplication::focusWidget(), Keypad().Edit1);
+  QTest::keyClicks(QApplication::focusWidget(), "1999");
+  EXPECT_EQ(KeypadText(), "1999");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Returns, KeypadReturnTest,
     ::testing::Values(ReturnCase{"ActivatedFromTheMainWindow", Return::ActivatedFromTheMainWindow},

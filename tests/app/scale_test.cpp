@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 #include "app_fixture.h"
 #include "contrast_ratio.h"
@@ -23,8 +25,8 @@
 namespace dayvane::testing {
 namespace {
 
-const QRgb kStatusFill = qRgb(249, 243, 68);
-const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kStatusFillPixel = qRgb(249, 243, 68);
+const QRgb kBlackPixel = qRgb(0, 0, 0);
 
 // A run of equal pixels along a line of the picture.
 struct PixelRun {
@@ -64,7 +66,7 @@ int InkedRowEdge(const QImage& picture, QRect inside, bool top) {
   for (int step = 0; step < inside.height(); ++step) {
     const int y = top ? inside.top() + step : inside.bottom() - step;
     for (int x = inside.left(); x <= inside.right(); ++x)
-      if (picture.pixel(x, y) != kStatusFill) return y;
+      if (picture.pixel(x, y) != kStatusFillPixel) return y;
   }
   return -1;
 }
@@ -94,7 +96,7 @@ class AtEveryScaleTest : public ProgramTest {
   // The same hint on the bare line at 1x: the reference that the scaled one keeps the shape of.
   static QImage DrawnAtOneX(const std::string& hint) {
     QImage line(185, 16, QImage::Format_RGB32);
-    line.fill(kStatusFill);
+    line.fill(kStatusFillPixel);
     DrawPictureText(line, 1, QPoint(1, 1), QString::fromStdString(hint), WindowFont(), Qt::black);
     return line;
   }
@@ -121,9 +123,9 @@ TEST_F(AtEveryScaleTest, StatusLineFrameIsEquallyThickOnAllFourSides) {
       Runs(window, {left, middleY}, {1, 0}, device(line.right() + 3) - left);
   for (const std::vector<PixelRun>* runs : {&down, &across}) {
     ASSERT_EQ(runs->size(), 5u) << "face, frame, fill, frame, face at scale " << scale;
-    EXPECT_EQ((*runs)[1].colour, kBlack);
-    EXPECT_EQ((*runs)[2].colour, kStatusFill);
-    EXPECT_EQ((*runs)[3].colour, kBlack);
+    EXPECT_EQ((*runs)[1].colour, kBlackPixel);
+    EXPECT_EQ((*runs)[2].colour, kStatusFillPixel);
+    EXPECT_EQ((*runs)[3].colour, kBlackPixel);
   }
   const std::vector<int> thickness{down[1].length, down[3].length, across[1].length,
                                    across[3].length};
@@ -160,7 +162,7 @@ int LastInked(const std::vector<bool>& inked) {
 TEST_F(AtEveryScaleTest, GapsBetweenWordsKeepTheirProportion) {
   const qreal scale = Scale();
   const auto inked = [](const QImage& line, qreal at) {
-    return InkedColumns(line, InsideTheFrame(line, at), {kStatusFill});
+    return InkedColumns(line, InsideTheFrame(line, at), {kStatusFillPixel});
   };
   for (const std::string& hint : EveryHint()) {
     const std::vector<bool> wholeOneX = inked(DrawnAtOneX(hint), 1);
@@ -182,13 +184,13 @@ TEST_F(AtEveryScaleTest, GapsBetweenWordsKeepTheirProportion) {
 TEST_F(AtEveryScaleTest, IdleHintShowsDotsNotDashes) {
   const QImage& line = Drawn(" ... ... ...");
   const QRect inside = InsideTheFrame(line, Scale());
-  const std::vector<bool> inked = InkedColumns(line, inside, {kStatusFill});
+  const std::vector<bool> inked = InkedColumns(line, inside, {kStatusFillPixel});
   std::vector<QRect> dots;
   for (int x = inside.left(); x <= inside.right(); ++x) {
     if (!inked[static_cast<std::size_t>(x)]) continue;
     if (dots.empty() || dots.back().right() != x - 1) dots.push_back(QRect());
     for (int y = inside.top(); y <= inside.bottom(); ++y)
-      if (line.pixel(x, y) != kStatusFill) dots.back() |= QRect(x, y, 1, 1);
+      if (line.pixel(x, y) != kStatusFillPixel) dots.back() |= QRect(x, y, 1, 1);
   }
   ASSERT_EQ(dots.size(), 9u) << "at scale " << Scale();
   for (const QRect& dot : dots)
@@ -205,8 +207,8 @@ TEST_F(AtEveryScaleTest, HintStandsWhereItStandsAtOneXScaled) {
     const QImage& scaled = Drawn(hint);
     const QRect insideOneX = InsideTheFrame(oneX, 1);
     const QRect insideScaled = InsideTheFrame(scaled, scale);
-    const std::vector<bool> inkOneX = InkedColumns(oneX, insideOneX, {kStatusFill});
-    const std::vector<bool> inkScaled = InkedColumns(scaled, insideScaled, {kStatusFill});
+    const std::vector<bool> inkOneX = InkedColumns(oneX, insideOneX, {kStatusFillPixel});
+    const std::vector<bool> inkScaled = InkedColumns(scaled, insideScaled, {kStatusFillPixel});
     const int leftOneX =
         static_cast<int>(std::find(inkOneX.begin(), inkOneX.end(), true) - inkOneX.begin());
     const int leftScaled =
@@ -296,6 +298,59 @@ TEST_F(AtEveryScaleTest, EveryMonthFitsItsCellWithRoomOnEachSide) {
         EXPECT_LE(ink.bottom(), own.bottom() - 1) << month << " at scale " << scale;
       }
     }
+  }
+}
+
+// Every grid line is as thick as every other: laid on whole device pixels, one pixel thick up to
+// 1.5x and two from there, where a line that fell where it lay would be one pixel here and two
+// there.
+TEST_F(AtEveryScaleTest, GridLinesAreAllEquallyThick) {
+  const qreal scale = Scale();
+  const int expected = std::max(1, static_cast<int>(std::floor(scale + 0.5)));
+  const QImage window = Window();
+  for (StringGrid* grid : {Main().StringGrid1, Main().StringGrid2, Main().StringGrid3}) {
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    const QRgb line =
+        static_cast<QRgb>(grid->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, grid)) |
+        0xff000000u;
+    // Scans just inside the first cell of the second column and of the second row, clear of the
+    // texts, across the whole grid.
+    const QPoint origin = grid->mapTo(&Main(), grid->ClientOrigin());
+    const QRect cell = grid->CellRect({1, 1});
+    const auto runs = [&](QPoint from, QPoint step, int length) {
+      std::vector<int> found;
+      int run = 0;
+      for (int i = 0; i < length; ++i) {
+        const QPoint at = from + step * i;
+        if (window.pixel(at) == line) {
+          ++run;
+        } else if (run > 0) {
+          found.push_back(run);
+          run = 0;
+        }
+      }
+      if (run > 0) found.push_back(run);
+      return found;
+    };
+    const auto device = [&](int logical) { return static_cast<int>(std::floor(logical * scale)); };
+    // The device pixel where a logical edge falls, which the client area ends before.
+    const auto deviceEdge = [&](int logical) {
+      return static_cast<int>(std::floor(logical * scale + 0.5));
+    };
+    const int scanX = device(origin.x() + cell.left() + 2);
+    const int scanY = device(origin.y() + cell.top() + 2);
+    const std::vector<int> across =
+        runs({device(origin.x()), scanY}, {1, 0},
+             deviceEdge(origin.x() + grid->ClientRect().width()) - device(origin.x()));
+    const std::vector<int> down =
+        runs({scanX, device(origin.y())}, {0, 1},
+             deviceEdge(origin.y() + grid->ClientRect().height()) - device(origin.y()));
+    ASSERT_GE(across.size(), 2u) << grid->objectName().toStdString() << " at scale " << scale;
+    ASSERT_GE(down.size(), 2u) << grid->objectName().toStdString() << " at scale " << scale;
+    for (const std::vector<int>* lines : {&across, &down})
+      for (int thickness : *lines)
+        EXPECT_EQ(thickness, expected) << grid->objectName().toStdString() << " at scale " << scale;
   }
 }
 

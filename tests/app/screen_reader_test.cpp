@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QtGui/private/qguiapplication_p.h>
@@ -12,10 +13,12 @@
 #include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QApplication>
+#include <QTest>
 
 #include "accessible_reading.h"
 #include "app/iabout.h"
 #include "app/kalendar.h"
+#include "app/trimmed.h"
 #include "app/year.h"
 #include "app_fixture.h"
 #include "testing/window_activation.h"
@@ -107,9 +110,45 @@ TEST_F(ScreenReaderTest, ADayCellIsDescribedByItsDateAsTheClockLineWritesIt) {
     EXPECT_EQ(CellDescription(*Main().StringGrid1, c.column, c.row), c.description)
         << c.column << ", " << c.row;
   }
-  // The month picker and the result grid describe nothing.
-  EXPECT_EQ(CellDescription(*Main().StringGrid2, 1, 0), "");
+  // The result grid describes nothing.
   EXPECT_EQ(CellDescription(*Main().StringGrid3, 1, 0), "");
+}
+
+// A month picker cell is described by its month and the year, so that the focused month stands
+// out after a row that a screen reader reads whole.
+TEST_F(ScreenReaderTest, AMonthPickerCellIsDescribedByItsMonthAndYear) {
+  Start();
+  EXPECT_EQ(CellDescription(*Main().StringGrid2, 1, 0), "January 2004");
+  EXPECT_EQ(CellDescription(*Main().StringGrid2, 6, 0), "June 2004");
+  EXPECT_EQ(CellDescription(*Main().StringGrid2, 6, 1), "December 2004");
+  Click(*Main().Image1);
+  TypeYear("-5877606");
+  Main().StringGrid2->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(CellDescription(*Main().StringGrid2, 1, 1), "Июль -5877606");
+}
+
+// A day cell without a day is read as blank in the current language, so that a cell the keyboard
+// reaches before the 1st or after the last day is never silent; its weekday's header and the
+// other grids' cells keep their texts.
+TEST_F(ScreenReaderTest, ADayCellWithoutADayIsReadAsBlank) {
+  Start();  // June 2004, its 1st a Tuesday: column 1, row 1
+  const auto name = [this](StringGrid& grid, int column, int row) {
+    return Interface(grid)
+        .tableInterface()
+        ->cellAt(row, column)
+        ->text(QAccessible::Name)
+        .toStdString();
+  };
+  EXPECT_EQ(name(*Main().StringGrid1, 1, 0), "blank");
+  EXPECT_EQ(name(*Main().StringGrid1, 6, 6), "blank");
+  EXPECT_EQ(name(*Main().StringGrid1, 1, 1), "1");
+  EXPECT_EQ(name(*Main().StringGrid1, 0, 0), "MO");
+  Click(*Main().Image1);
+  EXPECT_EQ(name(*Main().StringGrid1, 1, 0), "пусто");
+  EXPECT_EQ(name(*Main().StringGrid3, 1, 0), "");
+  PressMonth(2, 0);  // February 2004, its 1st a Sunday: column 1, row 6
+  EXPECT_EQ(name(*Main().StringGrid1, 1, 1), "пусто");
+  EXPECT_EQ(name(*Main().StringGrid1, 1, 6), "1");
 }
 
 TEST_F(ScreenReaderTest, ADayCellFollowsThePageShown) {
@@ -127,11 +166,11 @@ struct InformationCase {
   bool aboutYear;  // else "About Author"
   const char* upperTable;
   const char* lowerTables;
-  const char* symbolDescription;        // the upper table's cell (1, 2)
+  const char* symbolRowHeader;          // the upper table's cell (1, 2)
   const char* secondNumberDescription;  // the numbers table's cell (0, 1)
 };
 
-TEST_F(ScreenReaderTest, TheInformationTablesAreNamedAndTheirValuesDescribed) {
+TEST_F(ScreenReaderTest, TheInformationTablesAreNamedAndTheirValuesHeaded) {
   const std::vector<InformationCase> cases{
       {false, true, "INFORMATION ABOUT YEAR", "2004 year is:", "Symbol", "in Jewish calendar"},
       {false, false, "INFORMATION ABOUT AUTHOR", "About program:", "City", "4"},
@@ -147,7 +186,13 @@ TEST_F(ScreenReaderTest, TheInformationTablesAreNamedAndTheirValuesDescribed) {
     EXPECT_EQ(Name(Interface(*window.StringGrid1)), c.upperTable);
     EXPECT_EQ(Name(Interface(*window.StringGrid2)), c.lowerTables);
     EXPECT_EQ(Name(Interface(*window.StringGrid3)), c.lowerTables);
-    EXPECT_EQ(CellDescription(*window.StringGrid1, 1, 2), c.symbolDescription);
+    // A value is read with its row's header, which no description repeats.
+    QAccessibleInterface* symbol = Interface(*window.StringGrid1).tableInterface()->cellAt(2, 1);
+    const QList<QAccessibleInterface*> headers = symbol->tableCellInterface()->rowHeaderCells();
+    ASSERT_EQ(headers.size(), 1);
+    EXPECT_EQ(Trimmed(headers.front()->text(QAccessible::Name).toStdString()), c.symbolRowHeader);
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(headers.front()));
+    EXPECT_EQ(CellDescription(*window.StringGrid1, 1, 2), "");
     EXPECT_EQ(CellDescription(*window.StringGrid1, 0, 2), "");
     EXPECT_EQ(CellDescription(*window.StringGrid2, 0, 1), c.secondNumberDescription);
   }
@@ -263,7 +308,7 @@ TEST_F(ScreenReaderEventTest, ADayPressAndAMemorizingAnnounceTheirDatePanel) {
   PressDay(2, 1);
   EXPECT_EQ(Announced(), Texts{"1-st date: 8 June, year: 2004. In days: -14"});
   Click(*Main().Image1);
-  EXPECT_EQ(Announced(), Texts{});
+  EXPECT_EQ(Announced(), Texts{"ВЫБРАТЬ РУССКИЙ ЯЗЫК"});
   PressDay(2, 2);
   EXPECT_EQ(Announced(), Texts{"1-ая дата: 9 Июнь, год: 2004. В днях: -13"});
   Click(*Main().Panel7);
@@ -271,6 +316,59 @@ TEST_F(ScreenReaderEventTest, ADayPressAndAMemorizingAnnounceTheirDatePanel) {
   // A press on a weekday's name selects no date.
   PressDay(0, 2);
   EXPECT_EQ(Announced(), Texts{});
+}
+
+TEST_F(ScreenReaderEventTest, ALanguageSwitchIsToldInTheNewLanguage) {
+  Start();
+  Click(*Main().Image1);
+  EXPECT_EQ(Announced(), Texts{"ВЫБРАТЬ РУССКИЙ ЯЗЫК"});
+  Click(*Main().Image2);
+  EXPECT_EQ(Announced(), Texts{"SELECT ENGLISH LANGUAGE"});
+  QTest::keyClick(Main().Image1, Qt::Key_Space);
+  EXPECT_EQ(Announced(), Texts{"ВЫБРАТЬ РУССКИЙ ЯЗЫК"});
+}
+
+// A year that the box gives tells the page now shown; the same year, or one that fails, tells
+// nothing (the failure is heard through its box).
+TEST_F(ScreenReaderEventTest, AYearTakenByTheBoxTellsTheNewPage) {
+  Start();  // June 2004
+  TypeYear("1990");
+  QTest::keyClick(Main().Edit1, Qt::Key_Return);
+  EXPECT_EQ(Announced(), Texts{"June 1990"});
+  TypeYear("1990");
+  QTest::keyClick(Main().Edit1, Qt::Key_Tab);
+  EXPECT_EQ(Announced(), Texts{});
+  Click(*Main().Image1);
+  Announced();
+  TypeYear("5879202");
+  QTest::keyClick(Main().Edit1, Qt::Key_Return);
+  EXPECT_EQ(Announced(), Texts{"Июнь 5879202"});
+  TypeYear("19x0");
+  QTest::keyClick(Main().Edit1, Qt::Key_Return);
+  EXPECT_EQ(Announced(), Texts{});
+  EXPECT_EQ(errors_.messages, Texts{"'19x0' is not a valid floating point value"});
+}
+
+TEST_F(ScreenReaderEventTest, TheKeypadsKeysTellTheBoxAndItsOkTheNewPage) {
+  Start();
+  Click(*Main().Image4);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &Keypad(); }));
+  Announced();
+  const std::vector<std::pair<Button*, std::string>> keys = {{Keypad().Button1, "1"},
+                                                             {Keypad().Button8, "18"},
+                                                             {Keypad().Button12, "-18"},
+                                                             {Keypad().Button13, "-1"},
+                                                             {Keypad().Button11, "Insert year:"},
+                                                             {Keypad().Button1, "1"},
+                                                             {Keypad().Button8, "18"},
+                                                             {Keypad().Button1, "181"},
+                                                             {Keypad().Button2, "1812"}};
+  for (const auto& [key, told] : keys) {
+    Click(*key);
+    EXPECT_EQ(Announced(), Texts{told}) << key->objectName().toStdString();
+  }
+  Click(*Keypad().Button14);
+  EXPECT_EQ(Announced(), Texts{"June 1812"});
 }
 
 TEST_F(ScreenReaderEventTest, AGridIsToldAsTheFocusBeforeItsKeyboardCell) {

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The failure box's line: right-to-left input set apart, a long input shortened in its middle.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include <QApplication>
+#include <QFontMetrics>
+
+#include "toolkit/failure_box_text.h"
+
+namespace dayvane::testing {
+namespace {
+
+const std::string kSentenceEnd = "' is not a valid floating point value";
+constexpr int kWidth = 500;
+
+struct UnshortenedCase {
+  const char* name;
+  std::string message;
+  std::string shown;  // also what a screen reader reads
+  friend void PrintTo(const UnshortenedCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class FailureBoxLineTest : public ::testing::TestWithParam<UnshortenedCase> {};
+
+TEST_P(FailureBoxLineTest, RightToLeftInputIsIsolatedAndAnyOtherMessageKept) {
+  const UnshortenedCase& c = GetParam();
+  const FailureBoxText text =
+      FailureBoxTextOf(c.message, QFontMetrics(QApplication::font()), kWidth);
+  EXPECT_EQ(text.shown.toStdString(), c.shown);
+  EXPECT_EQ(text.whole.toStdString(), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, FailureBoxLineTest,
+    ::testing::Values(UnshortenedCase{"NoQuote", "Integer overflow", "Integer overflow"},
+                      UnshortenedCase{"Latin", "'abc'" + kSentenceEnd.substr(1),
+                                      "'abc'" + kSentenceEnd.substr(1)},
+                      UnshortenedCase{"ApostrophesInside", "'a'b'" + kSentenceEnd.substr(1),
+                                      "'a'b'" + kSentenceEnd.substr(1)},
+                      UnshortenedCase{"CyrillicAndDigits", "'год 2004'" + kSentenceEnd.substr(1),
+                                      "'год 2004'" + kSentenceEnd.substr(1)},
+                      UnshortenedCase{"ArabicDigitsAlone", "'٢٠٠٤'" + kSentenceEnd.substr(1),
+                                      "'٢٠٠٤'" + kSentenceEnd.substr(1)},
+                      UnshortenedCase{"HebrewAndArabicDigits", "'שלום ٢٠٠٤" + kSentenceEnd,
+                                      "'\u2068שלום ٢٠٠٤\u2069" + kSentenceEnd},
+                      UnshortenedCase{"ArabicLetters", "'مرحبا" + kSentenceEnd,
+                                      "'\u2068مرحبا\u2069" + kSentenceEnd},
+                      UnshortenedCase{"RightToLeftMarkOnly", "'\u202E2004" + kSentenceEnd,
+                                      "'\u2068\u202E2004\u2069" + kSentenceEnd}),
+    [](const ::testing::TestParamInfo<UnshortenedCase>& info) { return info.param.name; });
+
+struct LongCase {
+  const char* name;
+  std::string repeated;  // one character, 40,000 times
+  std::string isolateOpen;
+  std::string isolateClose;
+  friend void PrintTo(const LongCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class FailureBoxLongLineTest : public ::testing::TestWithParam<LongCase> {};
+
+TEST_P(FailureBoxLongLineTest, KeepsBothQuotesAndTheSentenceEndWithinTheWidth) {
+  const LongCase& c = GetParam();
+  std::string input;
+  for (int i = 0; i < 40000; ++i) input += c.repeated;
+  const QFontMetrics metrics(QApplication::font());
+  const FailureBoxText text = FailureBoxTextOf("'" + input + kSentenceEnd, metrics, kWidth);
+  const std::string shown = text.shown.toStdString();
+  EXPECT_LE(metrics.horizontalAdvance(text.shown), kWidth);
+  EXPECT_EQ(shown.rfind("'" + c.isolateOpen + c.repeated, 0), 0u) << shown;
+  const std::string end = c.repeated + c.isolateClose + kSentenceEnd;
+  ASSERT_GE(shown.size(), end.size());
+  EXPECT_EQ(shown.substr(shown.size() - end.size()), end) << shown;
+  EXPECT_NE(shown.find("\u2026"), std::string::npos) << shown;
+  EXPECT_EQ(text.whole.toStdString(), "'" + c.isolateOpen + input + c.isolateClose + kSentenceEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, FailureBoxLongLineTest,
+                         ::testing::Values(LongCase{"Digits", "1", "", ""},
+                                           LongCase{"Hebrew", "ש", "\u2068", "\u2069"}),
+                         [](const ::testing::TestParamInfo<LongCase>& info) {
+                           return info.param.name;
+                         });
+
+TEST(FailureBoxNarrowTest, AnEllipsisKeepsALetterOnEachSideWhenTheSentenceFillsTheWidth) {
+  const QFontMetrics metrics(QApplication::font());
+  const FailureBoxText text =
+      FailureBoxTextOf("'" + std::string(200, '7') + kSentenceEnd, metrics, 10);
+  const std::string shown = text.shown.toStdString();
+  EXPECT_EQ(shown.rfind("'7", 0), 0u) << shown;
+  EXPECT_NE(shown.find("\u2026"), std::string::npos) << shown;
+  EXPECT_EQ(shown.substr(shown.size() - kSentenceEnd.size() - 1), "7" + kSentenceEnd);
+}
+
+}  // namespace
+}  // namespace dayvane::testing
