@@ -44,4 +44,10 @@ bool OutputIsTerminal() {
   return isatty(STDOUT_FILENO) == 1;
 }
 
+bool ReverseVideoAllowed(const char* term, const char* noColor) {
+  const bool dumb = term != nullptr && std::string_view(term) == "dumb";
+  const bool colourless = noColor != nullptr && *noColor != '\0';
+  return !dumb && !colourless;
+}
+
 }  // namespace dayvane

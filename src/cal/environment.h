@@ -30,4 +30,8 @@ CivilDate LocalToday();
 // Whether standard output is a terminal.
 bool OutputIsTerminal();
 
+// Whether a terminal may show today in reverse video: not when TERM is "dumb", nor when NO_COLOR
+// is set to anything but the empty text. A null pointer stands for a variable that is not set.
+bool ReverseVideoAllowed(const char* term, const char* noColor);
+
 }  // namespace dayvane
