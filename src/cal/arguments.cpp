@@ -79,7 +79,10 @@ class Parser {
       }
     }
     if (helpOrVersion_) {
-      if (arguments_.size() != 1) throw UsageError(TakesNothingElse(*helpOrVersion_));
+      // "-hy" and "-hh" hold more than -h, though they are one argument.
+      if (arguments_.size() != 1 || arguments_.front() != *helpOrVersion_)
+        throw UsageError(TakesNothingElse(*helpOrVersion_));
+      request_.mode = *helpOrVersionMode_;
       return request_;
     }
     CheckShape();
@@ -94,8 +97,9 @@ class Parser {
   }
 
   void HelpOrVersion(CalMode mode, std::string_view written) {
-    if (!helpOrVersion_) helpOrVersion_ = std::string(written);
-    request_.mode = mode;
+    if (helpOrVersion_) return;
+    helpOrVersion_ = std::string(written);
+    helpOrVersionMode_ = mode;
   }
 
   std::string_view NextValue(std::string_view option) {
@@ -222,6 +226,7 @@ class Parser {
   CalRequest request_;
   std::optional<std::string> modeOption_;     // the option that chose the mode, as written
   std::optional<std::string> helpOrVersion_;  // the first of --help, -h and --version
+  std::optional<CalMode> helpOrVersionMode_;
   bool three_ = false;
   bool neighbours_ = false;
   bool countGiven_ = false;

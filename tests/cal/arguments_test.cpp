@@ -238,7 +238,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{{"--help", "-y"}, "'--help' takes nothing else"},
         RefusedCase{{"--version", "extra"}, "'--version' takes nothing else"},
         RefusedCase{{"-h", "--lang", "ru"}, "'-h' takes nothing else"},
-        RefusedCase{{"--help", "--help"}, "'--help' takes nothing else"}));
+        RefusedCase{{"--help", "--help"}, "'--help' takes nothing else"},
+        RefusedCase{{"-hhyy"}, "'-h' takes nothing else"},
+        RefusedCase{{"-wh"}, "'-h' takes nothing else"},
+        RefusedCase{{"-y", "--version"}, "'--version' takes nothing else"}));
 
 TEST(LanguageAsked, TheLastLanguageNamedBeforeTheOperandsEnd) {
   EXPECT_EQ(LanguageAsked({"--lang", "ru", "13", "2004"}), kRussian);
