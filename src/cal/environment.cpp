@@ -23,7 +23,9 @@ Lang LanguageFromEnvironment() {
 }
 
 char DecimalSeparatorFromLocale() {
-  setlocale(LC_ALL, "");
+  // The numeric category alone: taking every category from the environment reads a file for
+  // each, and the program needs none of the others on its way to success.
+  setlocale(LC_NUMERIC, "");
   const lconv* conventions = localeconv();
   const char separator = conventions != nullptr && conventions->decimal_point != nullptr
                              ? conventions->decimal_point[0]

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -35,8 +36,10 @@ int Run(int argc, char** argv) {
       OutputIsTerminal() && ReverseVideoAllowed(std::getenv("TERM"), std::getenv("NO_COLOR"))};
   const CalOutcome outcome = RunCal(arguments, surroundings);
   if (!WriteAll(STDOUT_FILENO, outcome.out)) {
-    // A full disk or a closed output: the system's reason, and a failure.
-    WriteAll(STDERR_FILENO, std::string(kMessagePrefix) + std::strerror(errno) + "\n");
+    // A full disk or a closed output: the system's reason in the user's language, and a failure.
+    const int reason = errno;
+    setlocale(LC_ALL, "");
+    WriteAll(STDERR_FILENO, std::string(kMessagePrefix) + std::strerror(reason) + "\n");
     return 1;
   }
   WriteAll(STDERR_FILENO, outcome.err);

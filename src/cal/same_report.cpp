@@ -26,7 +26,10 @@ const Message kNone{"none", "нет"};
 std::string YearList(const std::vector<std::int32_t>& years, Lang lang) {
   if (years.empty()) return kNone.In(lang);
   std::string text;
-  for (const std::int32_t year : years) text += (text.empty() ? "" : " ") + FormatGeneral(year);
+  for (const std::int32_t year : years) {
+    if (!text.empty()) text += ' ';
+    text += FormatGeneral(year);
+  }
   return text;
 }
 
