@@ -482,11 +482,12 @@ class Same(unittest.TestCase):
         for year in ["2026", "2024", "1900", "0", "-1"]:
             with self.subTest(year):
                 same = json.loads(run("--json", "--same", year, "-n", "2")[1])
+                # The twelve pages below the line that names the year.
+                mine = run("-y", year)[1].split("\n")[1:]
                 for other in same["before"] + same["after"]:
-                    for month in ["1", "2", "3", "12"]:
-                        mine = run(month, year)[1].split("\n")[1:]
-                        theirs = run(month, str(other))[1].split("\n")[1:]
-                        self.assertEqual(mine, theirs, (year, other, month))
+                    self.assertEqual(run("-y", str(other))[1].split("\n")[1:], mine, (year, other))
+                neighbour = str(same["after"][0] + 1)
+                self.assertNotEqual(run("-y", neighbour)[1].split("\n")[1:], mine)
 
     def test_json(self):
         status, text, _ = run("--json", "--same", "2026")
