@@ -54,7 +54,7 @@ std::string Report(const CalRequest& request, const CalContext& context) {
       return SameReport(ParseYear(operands[0], separator), request.sameYears, request.json,
                         context);
     case CalMode::kHelp:
-      return HelpText();
+      return HelpText(context.lang);
     case CalMode::kVersion:
       return VersionText();
   }

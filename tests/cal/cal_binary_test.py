@@ -639,6 +639,9 @@ class FailuresAndUsage(unittest.TestCase):
                                             "There is NO WARRANTY, to the extent permitted by "
                                             "law.\n", ""))
         self.assertEqual(run("-h"), run("--help"))
+        status, text, error = run("--help", LANG="ru_RU.UTF-8")
+        self.assertEqual((status, error), (0, ""))
+        self.assertTrue(text.startswith(USAGE + "\nПечатает страницу месяца"))
 
 
 class Language(unittest.TestCase):

@@ -86,6 +86,24 @@ TEST(Outcome, TheReasonSpeaksTheLanguageAskedFor) {
       std::string("dayvane-cal: неизвестный язык 'de': пишите en или ru\n") + kUsageLine + "\n");
 }
 
+TEST(Outcome, HelpInTheEnvironmentsLanguage) {
+  const std::string english = CalIn(kEnglish, {"--help"}).out;
+  const std::string russian = CalIn(kRussian, {"-h"}).out;
+  EXPECT_TRUE(english.starts_with(std::string(kUsageLine) + "\n\nPrints the page of a month"));
+  EXPECT_TRUE(russian.starts_with(std::string(kUsageLine) + "\n\nПечатает страницу месяца"));
+  // The same table of options: each option column of the English text opens a Russian line.
+  constexpr std::size_t kOptionColumn = 26;
+  std::size_t options = 0;
+  for (std::size_t at = english.find("\n  "); at != std::string::npos;
+       at = english.find("\n  ", at + 1)) {
+    const std::string option = english.substr(at, kOptionColumn + 1);
+    if (option[3] == ' ' || option[3] == '(') continue;  // a continued description, no operands
+    ++options;
+    EXPECT_NE(russian.find(option), std::string::npos) << option;
+  }
+  EXPECT_GT(options, 0u);
+}
+
 TEST(Outcome, HelpAndVersionTakeNothingElse) {
   EXPECT_EQ(Cal({"-h"}, false).out, Cal({"--help"}, false).out);
   EXPECT_EQ(Cal({"-h"}, false).status, 0);
