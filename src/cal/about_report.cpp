@@ -18,6 +18,8 @@ namespace {
 constexpr int kUpperRows = 5;
 constexpr int kEras = 4;
 constexpr std::int32_t kLastMonthWithoutCorrection = 9;
+constexpr std::array<const char*, kUpperRows> kUpperFields = {"year", "days", "animal", "color",
+                                                              "element"};
 
 struct Era {
   const char* name;  // the JSON field
@@ -56,25 +58,30 @@ std::string AboutReport(std::string_view yearText, std::int32_t shownMonth, bool
   const std::string cycle = CycleText(texts, lang, ChineseYear(year));
 
   if (json) {
+    // Names without the spaces the cells put before them; the cells as shown under "texts".
     std::vector<std::string> captions;
-    for (int row = 0; row < kUpperRows; ++row)
-      captions.push_back(JsonString(context.Text(kYearInfoCaptions + row)));
+    JsonObject shown;
+    for (int row = 0; row < kUpperRows; ++row) {
+      captions.push_back(JsonString(TrimmedLeft(context.Text(kYearInfoCaptions + row))));
+      shown.Add(kUpperFields[row], JsonString(upper[row]));
+    }
     JsonObject eraObject;
     for (const Era& era : eras)
       eraObject.Add(era.name, JsonObject()
                                   .Add("year", std::to_string(era.year))
-                                  .Add("name", JsonString(" " + context.Text(era.entry)))
+                                  .Add("name", JsonString(TrimmedLeft(context.Text(era.entry))))
                                   .Text());
     return JsonObject()
                .Add("captions", JsonArray(captions))
                .Add("year", std::to_string(year))
                .Add("days", leap ? "366" : "365")
-               .Add("animal", JsonString(upper[2]))
-               .Add("color", JsonString(upper[3]))
-               .Add("element", JsonString(upper[4]))
+               .Add("animal", JsonString(TrimmedLeft(upper[2])))
+               .Add("color", JsonString(TrimmedLeft(upper[3])))
+               .Add("element", JsonString(TrimmedLeft(upper[4])))
                .Add("heading", JsonString(heading))
                .Add("eras", eraObject.Text())
-               .Add("cycle", JsonString(cycle))
+               .Add("cycle", JsonString(TrimmedLeft(cycle)))
+               .Add("texts", shown.Text())
                .Text() +
            "\n";
   }

@@ -10,14 +10,20 @@
 namespace dayvane {
 
 enum class CalMode {
-  kCurrentMonth,  // no arguments: today's month
+  kCurrentMonth,  // no operands: today's month
   kMonth,         // MONTH YEAR
-  kYear,          // -y YEAR
+  kYear,          // -y YEAR, or YEAR alone
   kDistance,      // --distance DATE DATE
   kAbout,         // --about [MONTH] YEAR
-  kHelp,
+  kSame,          // --same YEAR
+  kHelp,          // --help, -h
   kVersion,
 };
+
+// The most months -A and -B add, and the most years -n asks for on each side: enough for any
+// use, and an output that stays small.
+inline constexpr int kMostNeighbourMonths = 1200;
+inline constexpr int kMostSameYears = 1000;
 
 // What the command line asks for. The operands are kept as written: converting them is the
 // mode's own step, and may fail like the windows do.
@@ -27,11 +33,20 @@ struct CalRequest {
   bool weekNumbers = false;  // -w
   bool json = false;         // --json
   std::optional<Lang> lang;  // --lang; nothing: the environment decides
+  int monthsBefore = 0;      // -B N, or 1 for -3
+  int monthsAfter = 0;       // -A N, or 1 for -3
+  int sameYears = 1;         // -n N: the years of the same calendar on each side
 };
 
-// Reads the arguments after the program's name. An argument that starts with '-' followed by a
-// digit is an operand (a negative year or a date), never an option; "--" ends the options.
-// Throws UsageError for anything it does not understand.
+// Reads the arguments after the program's name. Short options combine ("-wy"), and -A, -B and -n
+// take their number joined or as the next argument. An argument that starts with '-' followed by
+// a digit is an operand (a negative year or a date), never an option, except -3 and clusters of
+// letters with it ("-3w"); "--" ends the options. Throws UsageError, with the reason, for anything
+// it does not understand.
 CalRequest ParseArguments(const std::vector<std::string>& arguments);
+
+// The language that a --lang among the arguments asks for, if one does and names a language:
+// the reason of a usage error is written in it.
+std::optional<Lang> LanguageAsked(const std::vector<std::string>& arguments);
 
 }  // namespace dayvane

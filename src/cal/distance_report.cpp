@@ -47,14 +47,21 @@ std::string DistanceReport(const CivilDate& from, const CivilDate& to, bool json
   for (int row = 0; row < kRows; ++row) values[row] = shown.Row(row);
 
   if (json) {
-    // JSON numbers always take a point, whatever the locale shows.
-    const DistanceTexts numbers(days, '.');
+    // The full values at double precision; the texts as the result grid shows them.
+    const std::int64_t hours = std::int64_t{days} * 24;
+    const std::array<std::string, kRows> numbers = {
+        std::to_string(days),
+        JsonNumber(static_cast<double>(days) / 7.0),
+        JsonNumber(static_cast<double>(static_cast<Real>(std::int64_t{days} * 1000) / 30435.0L)),
+        std::to_string(hours),
+        std::to_string(hours * 60),
+        std::to_string(hours * 3600)};
     JsonObject object;
     object.Add("from", DateJson(from)).Add("to", DateJson(to));
     JsonObject labels;
     for (int row = 0; row < kRows; ++row) {
-      object.Add(kRowNames[row], numbers.Row(row));
-      labels.Add(kRowNames[row], JsonString(context.Text(kResultRowLabels + row)));
+      object.Add(kRowNames[row], numbers[row]);
+      labels.Add(kRowNames[row], JsonString(TrimmedLeft(context.Text(kResultRowLabels + row))));
     }
     JsonObject texts;
     for (int row = 0; row < kRows; ++row) texts.Add(kRowNames[row], JsonString(values[row]));

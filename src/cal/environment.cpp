@@ -23,7 +23,9 @@ Lang LanguageFromEnvironment() {
 }
 
 char DecimalSeparatorFromLocale() {
-  setlocale(LC_ALL, "");
+  // The numeric category alone: taking every category from the environment reads a file for
+  // each, and the program needs none of the others on its way to success.
+  setlocale(LC_NUMERIC, "");
   const lconv* conventions = localeconv();
   const char separator = conventions != nullptr && conventions->decimal_point != nullptr
                              ? conventions->decimal_point[0]
@@ -42,6 +44,12 @@ CivilDate LocalToday() {
 
 bool OutputIsTerminal() {
   return isatty(STDOUT_FILENO) == 1;
+}
+
+bool ReverseVideoAllowed(const char* term, const char* noColor) {
+  const bool dumb = term != nullptr && std::string_view(term) == "dumb";
+  const bool colourless = noColor != nullptr && *noColor != '\0';
+  return !dumb && !colourless;
 }
 
 }  // namespace dayvane

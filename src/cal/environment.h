@@ -21,7 +21,7 @@ Lang LanguageFromLocale(const char* lcAll, const char* lcMessages, const char* l
 // The same, read from this process's environment.
 Lang LanguageFromEnvironment();
 
-// The user's decimal separator, from the process locale taken from the environment.
+// The user's decimal separator, from the process's numeric locale taken from the environment.
 char DecimalSeparatorFromLocale();
 
 // Today's date from the local clock.
@@ -29,5 +29,9 @@ CivilDate LocalToday();
 
 // Whether standard output is a terminal.
 bool OutputIsTerminal();
+
+// Whether a terminal may show today in reverse video: not when TERM is "dumb", nor when NO_COLOR
+// is set to anything but the empty text. A null pointer stands for a variable that is not set.
+bool ReverseVideoAllowed(const char* term, const char* noColor);
 
 }  // namespace dayvane

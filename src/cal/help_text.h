@@ -3,10 +3,12 @@
 
 #include <string>
 
+#include "engine/texts.h"
+
 namespace dayvane {
 
-// --help: the usage line and one line for each mode and option.
-std::string HelpText();
+// --help: the usage line, then one line for each mode and option in the language.
+std::string HelpText(Lang lang);
 // --version: the program's name and version.
 std::string VersionText();
 

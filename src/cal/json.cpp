@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cal/json.h"
 
+#include <charconv>
 #include <cstdio>
 
 namespace dayvane {
@@ -26,6 +27,12 @@ std::string JsonString(std::string_view text) {
     }
   }
   return quoted + "\"";
+}
+
+std::string JsonNumber(double number) {
+  char text[32];
+  const std::to_chars_result written = std::to_chars(text, text + sizeof text, number);
+  return std::string(text, written.ptr);
 }
 
 std::string JsonNumberOrNull(long long number, bool present) {

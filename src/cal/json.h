@@ -12,6 +12,9 @@ namespace dayvane {
 // escaped. UTF-8 passes through as it is.
 std::string JsonString(std::string_view text);
 
+// The shortest text that reads back to the same double ("8.571428571428571", "60", "-1e-07").
+std::string JsonNumber(double number);
+
 // "null" or the number itself.
 std::string JsonNumberOrNull(long long number, bool present);
 

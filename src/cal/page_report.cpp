@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cal/page_report.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "cal/json.h"
 #include "cal/page_lines.h"
 #include "cal/text_width.h"
+#include "engine/failure.h"
+#include "engine/floor_division.h"
 #include "engine/iso_week.h"
 #include "engine/month_page.h"
 #include "engine/number_text.h"
@@ -74,6 +77,44 @@ std::string MonthReport(std::int32_t month, std::int32_t year, bool weekNumbers,
   const std::string title = PageTitle(context.texts, context.lang, month, year);
   if (json) return PageJson(page, title, weekNumbers, context) + "\n";
   return Joined(PageLines(page, title, context.texts, context.lang, LookOf(weekNumbers, context)));
+}
+
+std::string MonthsReport(std::int32_t month, std::int32_t year, int before, int after,
+                         bool weekNumbers, bool json, const CalContext& context) {
+  std::vector<MonthPage> pages;
+  const std::int64_t middle = std::int64_t{year} * kMonths + (month - 1);
+  for (std::int64_t at = middle - before; at <= middle + after; ++at) {
+    const std::int64_t pageYear = FloorDiv(at, std::int64_t{kMonths});
+    if (pageYear < INT32_MIN || pageYear > INT32_MAX) ThrowIntegerOverflow();
+    pages.push_back(LayOutMonthPage(static_cast<std::int32_t>(at - pageYear * kMonths + 1),
+                                    static_cast<std::int32_t>(pageYear)));
+  }
+  auto titleOf = [&](const MonthPage& page) {
+    return PageTitle(context.texts, context.lang, page.month, page.year);
+  };
+
+  if (json) {
+    std::vector<std::string> months;
+    for (const MonthPage& page : pages)
+      months.push_back(PageJson(page, titleOf(page), weekNumbers, context));
+    return JsonObject().Add("months", JsonArray(months)).Text() + "\n";
+  }
+
+  const PageLook look = LookOf(weekNumbers, context);
+  std::vector<std::string> lines;
+  for (std::size_t first = 0; first < pages.size(); first += kPagesAcross) {
+    if (first > 0) lines.emplace_back();
+    std::vector<std::string> band;
+    for (std::size_t at = first; at < pages.size() && at < first + kPagesAcross; ++at) {
+      const std::vector<std::string> pageLines =
+          PageLines(pages[at], titleOf(pages[at]), context.texts, context.lang, look);
+      band.resize(pageLines.size());
+      for (std::size_t row = 0; row < pageLines.size(); ++row)
+        band[row] += (at == first ? "" : kPageGap) + pageLines[row];
+    }
+    lines.insert(lines.end(), band.begin(), band.end());
+  }
+  return Joined(lines);
 }
 
 std::string YearReport(std::int32_t year, bool weekNumbers, bool json, const CalContext& context) {

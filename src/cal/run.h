@@ -14,7 +14,7 @@ struct CalSurroundings {
   Lang lang;              // from the locale variables, unless --lang says otherwise
   char decimalSeparator;  // the user's locale's
   CivilDate today;        // the local clock's
-  bool terminal;          // standard output is a terminal
+  bool terminal;          // standard output is a terminal that may show reverse video
 };
 
 struct CalOutcome {
@@ -24,11 +24,16 @@ struct CalOutcome {
 };
 
 inline constexpr const char* kUsageLine =
-    "usage: dayvane-cal [-w] [--lang en|ru] [--json] [MONTH YEAR | -y YEAR | --distance DATE "
-    "DATE | --about [MONTH] YEAR | --help | --version]";
+    "usage: dayvane-cal [-w3] [-A N] [-B N] [--lang en|ru] [--json] [[MONTH] YEAR | -y YEAR | "
+    "--distance DATE DATE | --about [MONTH] YEAR | --same YEAR [-n N] | -h | --help | --version]";
+
+// What begins every message on standard error, so that a line in a log names its program.
+inline constexpr const char* kMessagePrefix = "dayvane-cal: ";
 
 // The whole program for the arguments after its name: everything is worked out before anything is
-// written, so a failure leaves standard output empty.
+// written, so a failure leaves standard output empty. Nothing it throws escapes: a usage error
+// ends in its reason and the usage line (status 2), a failure or anything unforeseen in its
+// message (status 1).
 CalOutcome RunCal(const std::vector<std::string>& arguments, const CalSurroundings& surroundings);
 
 }  // namespace dayvane

@@ -31,4 +31,9 @@ std::string TrimmedRight(std::string_view text) {
   return std::string(end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1));
 }
 
+std::string TrimmedLeft(std::string_view text) {
+  const std::size_t start = text.find_first_not_of(' ');
+  return std::string(start == std::string_view::npos ? std::string_view{} : text.substr(start));
+}
+
 }  // namespace dayvane

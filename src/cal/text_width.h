@@ -17,5 +17,7 @@ std::string PadLeft(std::string_view text, std::size_t width);
 std::string Centred(std::string_view text, std::size_t width);
 // The text without the spaces at its end.
 std::string TrimmedRight(std::string_view text);
+// The text without the spaces at its start, which the window's cells put before names.
+std::string TrimmedLeft(std::string_view text);
 
 }  // namespace dayvane

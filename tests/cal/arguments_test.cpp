@@ -19,6 +19,9 @@ struct ArgumentsCase {
   bool weekNumbers;
   bool json;
   std::optional<Lang> lang;
+  int monthsBefore = 0;
+  int monthsAfter = 0;
+  int sameYears = 1;
 };
 
 class ArgumentsTest : public testing::TestWithParam<ArgumentsCase> {};
@@ -31,6 +34,9 @@ TEST_P(ArgumentsTest, ReadsTheRequest) {
   EXPECT_EQ(request.weekNumbers, c.weekNumbers);
   EXPECT_EQ(request.json, c.json);
   EXPECT_EQ(request.lang, c.lang);
+  EXPECT_EQ(request.monthsBefore, c.monthsBefore);
+  EXPECT_EQ(request.monthsAfter, c.monthsAfter);
+  EXPECT_EQ(request.sameYears, c.sameYears);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,10 +62,88 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{"year_of_pages", {"-y", "-1"}, CalMode::kYear, {"-1"}, false, false, {}},
         ArgumentsCase{
             "year_of_pages_with_weeks", {"-w", "-y", "0"}, CalMode::kYear, {"0"}, true, false, {}},
+        ArgumentsCase{"a_year_alone", {"2026"}, CalMode::kYear, {"2026"}, false, false, {}},
+        ArgumentsCase{
+            "short_options_combine", {"-wy", "2026"}, CalMode::kYear, {"2026"}, true, false, {}},
+        ArgumentsCase{"three_months",
+                      {"-3", "3", "2004"},
+                      CalMode::kMonth,
+                      {"3", "2004"},
+                      false,
+                      false,
+                      {},
+                      1,
+                      1},
+        ArgumentsCase{"three_combined_with_weeks",
+                      {"-3w"},
+                      CalMode::kCurrentMonth,
+                      {},
+                      true,
+                      false,
+                      {},
+                      1,
+                      1},
+        ArgumentsCase{"weeks_combined_with_three",
+                      {"-w3"},
+                      CalMode::kCurrentMonth,
+                      {},
+                      true,
+                      false,
+                      {},
+                      1,
+                      1},
+        ArgumentsCase{
+            "minus_33_is_a_year", {"3", "-33"}, CalMode::kMonth, {"3", "-33"}, false, false, {}},
+        ArgumentsCase{"months_after_and_before",
+                      {"-A", "2", "-B1", "sep", "2026"},
+                      CalMode::kMonth,
+                      {"sep", "2026"},
+                      false,
+                      false,
+                      {},
+                      1,
+                      2},
+        ArgumentsCase{"three_and_more_after",
+                      {"-3", "-A", "4"},
+                      CalMode::kCurrentMonth,
+                      {},
+                      false,
+                      false,
+                      {},
+                      1,
+                      4},
+        ArgumentsCase{"months_after_zero",
+                      {"-A0", "3", "2004"},
+                      CalMode::kMonth,
+                      {"3", "2004"},
+                      false,
+                      false,
+                      {}},
+        ArgumentsCase{
+            "a_value_after_flags", {"-wA", "5"}, CalMode::kCurrentMonth, {}, true, false, {}, 0, 5},
+        ArgumentsCase{
+            "same_calendar", {"--same", "2026"}, CalMode::kSame, {"2026"}, false, false, {}},
+        ArgumentsCase{"same_calendar_three_each_side",
+                      {"--same", "-1", "-n", "3", "--json"},
+                      CalMode::kSame,
+                      {"-1"},
+                      false,
+                      true,
+                      {},
+                      0,
+                      0,
+                      3},
         ArgumentsCase{"distance_of_negative_dates",
                       {"--distance", "-5877607-07-01", "-1-1-1"},
                       CalMode::kDistance,
                       {"-5877607-07-01", "-1-1-1"},
+                      false,
+                      false,
+                      {}},
+        ArgumentsCase{"distance_from_today",
+                      {"--distance", "today", "2030-1-1"},
+                      CalMode::kDistance,
+                      {"today", "2030-1-1"},
                       false,
                       false,
                       {}},
@@ -93,29 +177,80 @@ INSTANTIATE_TEST_SUITE_P(
                       false,
                       false,
                       {}},
+        ArgumentsCase{"year_minus_3_after_double_dash",
+                      {"--", "-3"},
+                      CalMode::kYear,
+                      {"-3"},
+                      false,
+                      false,
+                      {}},
         ArgumentsCase{"an_empty_operand", {"3", ""}, CalMode::kMonth, {"3", ""}, false, false, {}},
-        ArgumentsCase{"help_wins", {"--help", "-y"}, CalMode::kHelp, {}, false, false, {}},
+        ArgumentsCase{"help", {"--help"}, CalMode::kHelp, {}, false, false, {}},
+        ArgumentsCase{"short_help", {"-h"}, CalMode::kHelp, {}, false, false, {}},
         ArgumentsCase{"version", {"--version"}, CalMode::kVersion, {}, false, false, {}}),
     [](const testing::TestParamInfo<ArgumentsCase>& info) { return std::string(info.param.name); });
 
-class UsageTest : public testing::TestWithParam<std::vector<std::string>> {};
+struct RefusedCase {
+  std::vector<std::string> arguments;
+  const char* reason;  // in English
+};
 
-TEST_P(UsageTest, IsAUsageError) {
-  EXPECT_THROW(ParseArguments(GetParam()), UsageError);
+class UsageTest : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(UsageTest, IsAUsageErrorThatSaysWhy) {
+  try {
+    ParseArguments(GetParam().arguments);
+    FAIL() << "no usage error";
+  } catch (const UsageError& error) {
+    EXPECT_EQ(error.Reason().english, GetParam().reason);
+    EXPECT_FALSE(error.Reason().russian.empty());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, UsageTest,
-    testing::Values(std::vector<std::string>{"2004"}, std::vector<std::string>{"1", "2", "3"},
-                    std::vector<std::string>{"-y"}, std::vector<std::string>{"-y", "1", "2"},
-                    std::vector<std::string>{"-y", "1", "--about", "1"},
-                    std::vector<std::string>{"--distance", "2004-1-1"},
-                    std::vector<std::string>{"--about"},
-                    std::vector<std::string>{"--about", "1", "2", "3"},
-                    std::vector<std::string>{"--lang"}, std::vector<std::string>{"--lang", "de"},
-                    std::vector<std::string>{"--lang=EN"}, std::vector<std::string>{"-"},
-                    std::vector<std::string>{"-.5", "3"}, std::vector<std::string>{"--yes"},
-                    std::vector<std::string>{"-w", "--about", "2004"}));
+    testing::Values(
+        RefusedCase{{"1", "2", "3"}, "unexpected operand '3'"},
+        RefusedCase{{"-y"}, "missing operand: -y YEAR"},
+        RefusedCase{{"-y", "1", "2"}, "unexpected operand '2'"},
+        RefusedCase{{"-y", "1", "--about", "1"}, "'-y' and '--about' do not go together"},
+        RefusedCase{{"--distance", "2004-1-1"}, "missing operand: --distance DATE DATE"},
+        RefusedCase{{"--about"}, "missing operand: --about [MONTH] YEAR"},
+        RefusedCase{{"--about", "1", "2", "3"}, "unexpected operand '3'"},
+        RefusedCase{{"--same"}, "missing operand: --same YEAR"},
+        RefusedCase{{"--lang"}, "--lang needs a value"},
+        RefusedCase{{"--lang", "de"}, "unknown language 'de': write en or ru"},
+        RefusedCase{{"--lang=EN"}, "unknown language 'EN': write en or ru"},
+        RefusedCase{{"-"}, "unknown option '-'"}, RefusedCase{{"-.5", "3"}, "unknown option '-.'"},
+        RefusedCase{{"--yes"}, "unknown option '--yes'"},
+        RefusedCase{{"-wx"}, "unknown option '-x'"},
+        RefusedCase{{"-w", "--about", "2004"}, "-w goes with pages only"},
+        RefusedCase{{"-3", "2026"}, "-3, -A and -B go with a month's page only"},
+        RefusedCase{{"-A", "1", "--distance", "today", "today"},
+                    "-3, -A and -B go with a month's page only"},
+        RefusedCase{{"-A"}, "-A needs a value"},
+        RefusedCase{{"-B", "x"}, "-B takes a whole number from 0 to 1200, not 'x'"},
+        RefusedCase{{"-A1201"}, "-A takes a whole number from 0 to 1200, not '1201'"},
+        RefusedCase{{"-A", "-1"}, "-A takes a whole number from 0 to 1200, not '-1'"},
+        RefusedCase{{"--same", "2026", "-n", "0"},
+                    "-n takes a whole number from 1 to 1000, not '0'"},
+        RefusedCase{{"-n", "2", "3", "2004"}, "-n goes with --same only"},
+        RefusedCase{{"--help", "-y"}, "'--help' takes nothing else"},
+        RefusedCase{{"--version", "extra"}, "'--version' takes nothing else"},
+        RefusedCase{{"-h", "--lang", "ru"}, "'-h' takes nothing else"},
+        RefusedCase{{"--help", "--help"}, "'--help' takes nothing else"},
+        RefusedCase{{"-hhyy"}, "'-h' takes nothing else"},
+        RefusedCase{{"-wh"}, "'-h' takes nothing else"},
+        RefusedCase{{"-y", "--version"}, "'--version' takes nothing else"}));
+
+TEST(LanguageAsked, TheLastLanguageNamedBeforeTheOperandsEnd) {
+  EXPECT_EQ(LanguageAsked({"--lang", "ru", "13", "2004"}), kRussian);
+  EXPECT_EQ(LanguageAsked({"--lang=ru", "--lang", "en"}), kEnglish);
+  EXPECT_EQ(LanguageAsked({"--lang", "de"}), std::nullopt);
+  EXPECT_EQ(LanguageAsked({"--lang=ru", "--lang", "de"}), kRussian);
+  EXPECT_EQ(LanguageAsked({"--", "--lang", "ru"}), std::nullopt);
+  EXPECT_EQ(LanguageAsked({"--lang"}), std::nullopt);
+}
 
 }  // namespace
 }  // namespace dayvane

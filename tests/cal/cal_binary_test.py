@@ -7,6 +7,7 @@ usage: cal_binary_test.py DAYVANE_CAL LOCALE_DIR VERSION
 LOCALE_DIR holds ru_RU.UTF-8, a locale with a decimal comma, for LOCPATH; VERSION is the build's.
 """
 import datetime
+from fractions import Fraction
 import json
 import os
 import pty
@@ -18,8 +19,10 @@ CAL = None
 LOCALE_DIR = None
 VERSION = None
 
-USAGE = ("usage: dayvane-cal [-w] [--lang en|ru] [--json] [MONTH YEAR | -y YEAR | --distance DATE "
-         "DATE | --about [MONTH] YEAR | --help | --version]\n")
+USAGE = ("usage: dayvane-cal [-w3] [-A N] [-B N] [--lang en|ru] [--json] [[MONTH] YEAR | -y YEAR | "
+         "--distance DATE DATE | --about [MONTH] YEAR | --same YEAR [-n N] | -h | --help | "
+         "--version]\n")
+PREFIX = "dayvane-cal: "
 
 
 def environment(**variables):
@@ -218,31 +221,55 @@ FAILURES = [
     ("about a year beyond 64 bits", ["--about", "-1e19"], "Invalid floating point operation"),
 ]
 
+NO_MONTH = "'%s' is no month: write 1 to 12 or a month's name"
+NO_DATE = "'%s' is no date: write Y-M-D or today"
 USAGE_ERRORS = [
-    ("a year alone", ["2004"]),
-    ("three operands", ["3", "2004", "5"]),
-    ("month 13", ["13", "2004"]),
-    ("month 0", ["0", "2004"]),
-    ("a month that is no number", ["March", "2004"]),
-    ("a month with a fraction", ["3.0", "2004"]),
-    ("-y without a year", ["-y"]),
-    ("-y with two years", ["-y", "2004", "2005"]),
-    ("two modes", ["-y", "2004", "--about", "2004"]),
-    ("--distance with one date", ["--distance", "2004-1-1"]),
-    ("a date that does not exist", ["--distance", "2003-2-29", "2004-1-1"]),
-    ("a date with month 13", ["--distance", "2004-13-1", "2004-1-1"]),
-    ("a date with day 0", ["--distance", "2004-1-0", "2004-1-1"]),
-    ("a date with slashes", ["--distance", "2004/1/1", "2004-1-1"]),
-    ("a date without a year", ["--distance", "-1-1", "2004-1-1"]),
-    ("a date with a fractional year", ["--distance", "2004.5-1-1", "2004-1-1"]),
-    ("--about without a year", ["--about"]),
-    ("--about with a month 13", ["--about", "13", "2004"]),
-    ("an unknown language", ["--lang", "de", "3", "2004"]),
-    ("--lang without a language", ["3", "2004", "--lang"]),
-    ("an unknown option", ["-x"]),
-    ("a dash and a point is an option", ["3", "-.5"]),
-    ("week numbers with a distance", ["-w", "--distance", "2004-1-1", "2004-1-2"]),
-    ("week numbers with --about", ["-w", "--about", "2004"]),
+    ("three operands", ["3", "2004", "5"], "unexpected operand '5'"),
+    ("month 13", ["13", "2004"], NO_MONTH % "13"),
+    ("month 0", ["0", "2004"], NO_MONTH % "0"),
+    ("a month that is no name", ["Mars", "2004"], NO_MONTH % "Mars"),
+    ("a month with a fraction", ["3.0", "2004"], NO_MONTH % "3.0"),
+    ("-y without a year", ["-y"], "missing operand: -y YEAR"),
+    ("-y with two years", ["-y", "2004", "2005"], "unexpected operand '2005'"),
+    ("two modes", ["-y", "2004", "--about", "2004"], "'-y' and '--about' do not go together"),
+    ("--distance with one date", ["--distance", "2004-1-1"],
+     "missing operand: --distance DATE DATE"),
+    ("a date that does not exist", ["--distance", "2003-2-29", "2004-1-1"],
+     "there is no date '2003-2-29': that month has 28 days"),
+    ("the 30th of February", ["--distance", "2026-2-30", "2026-3-1"],
+     "there is no date '2026-2-30': that month has 28 days"),
+    ("a date with month 13", ["--distance", "2004-13-1", "2004-1-1"],
+     "there is no date '2004-13-1': a month is 1 to 12"),
+    ("a date with day 0", ["--distance", "2004-1-0", "2004-1-1"],
+     "there is no date '2004-1-0': that month has 31 days"),
+    ("a date with slashes", ["--distance", "2004/1/1", "2004-1-1"], NO_DATE % "2004/1/1"),
+    ("a date without a year", ["--distance", "-1-1", "2004-1-1"], NO_DATE % "-1-1"),
+    ("a date with a fractional year", ["--distance", "2004.5-1-1", "2004-1-1"],
+     NO_DATE % "2004.5-1-1"),
+    ("--about without a year", ["--about"], "missing operand: --about [MONTH] YEAR"),
+    ("--about with a month 13", ["--about", "13", "2004"], NO_MONTH % "13"),
+    ("an unknown language", ["--lang", "de", "3", "2004"], "unknown language 'de': write en or ru"),
+    ("--lang without a language", ["3", "2004", "--lang"], "--lang needs a value"),
+    ("an unknown option", ["-x"], "unknown option '-x'"),
+    ("a dash and a point is an option", ["3", "-.5"], "unknown option '-.'"),
+    ("week numbers with a distance", ["-w", "--distance", "2004-1-1", "2004-1-2"],
+     "-w goes with pages only"),
+    ("week numbers with --about", ["-w", "--about", "2004"], "-w goes with pages only"),
+    ("-3 with a year alone", ["-3", "2026"], "-3, -A and -B go with a month's page only"),
+    ("-A without a number", ["3", "2004", "-A"], "-A needs a value"),
+    ("-n without --same", ["-n", "2", "2026"], "-n goes with --same only"),
+    ("--same without a year", ["--same"], "missing operand: --same YEAR"),
+    ("--version with an operand", ["--version", "extra"], "'--version' takes nothing else"),
+    ("--help with more", ["--help", "13", "x"], "'--help' takes nothing else"),
+]
+
+# The same reasons in Russian, chosen by --lang or by the environment.
+USAGE_ERRORS_RU = [
+    (["13", "2004"], "'13' — не месяц: пишите число от 1 до 12 или название месяца"),
+    (["--lang", "de", "3", "2004"], "неизвестный язык 'de': пишите en или ru"),
+    (["--distance", "2026-2-30", "2026-3-1"], "даты '2026-2-30' нет: дней в этом месяце — 28"),
+    (["3", "2004", "5"], "лишний операнд '5'"),
+    (["--version", "extra"], "'--version' не сочетается ни с чем"),
 ]
 
 
@@ -263,7 +290,7 @@ class Pages(unittest.TestCase):
         comma = {"LC_ALL": "ru_RU.UTF-8"}
         self.assertEqual(run("--lang", "en", "3", "2004,5", **comma), run("3", "2004"))
         self.assertEqual(run("--lang", "en", "3", "2004.5", **comma),
-                         (1, "", "'2004.5' is not a valid floating point value\n"))
+                         (1, "", PREFIX + "'2004.5' is not a valid floating point value\n"))
 
     def test_a_year_is_its_months_side_by_side(self):
         # The twelve pages of -y are the pages of the months, three across under the year.
@@ -308,6 +335,14 @@ class Pages(unittest.TestCase):
         self.assertNotIn("\x1b", on_terminal(str(other), str(today.year)))
         self.assertNotIn("\x1b", run()[1])
 
+    def test_no_reverse_video_on_a_dumb_or_colourless_terminal(self):
+        marked = "\x1b[7m"
+        self.assertIn(marked, on_terminal(TERM="xterm"))
+        self.assertIn(marked, on_terminal(TERM="xterm", NO_COLOR=""))
+        self.assertNotIn("\x1b", on_terminal(TERM="dumb"))
+        self.assertNotIn("\x1b", on_terminal(TERM="xterm", NO_COLOR="1"))
+        self.assertNotIn("\x1b", on_terminal("-3", TERM="dumb"))
+
     def test_json_pages_parse_back(self):
         status, text, _ = run("--json", "-w", "3", "2004")
         self.assertEqual(status, 0)
@@ -341,11 +376,11 @@ class Pages(unittest.TestCase):
         self.assertNotIn("isoWeek", json.loads(run("--json", "3", "2004")[1])["weeks"][0])
 
 
-def on_terminal(*arguments):
+def on_terminal(*arguments, **variables):
     """The program's output when its standard output is a terminal."""
     pid, master = pty.fork()
     if pid == 0:
-        os.execve(CAL, [CAL, *arguments], environment(LANG="C.UTF-8"))
+        os.execve(CAL, [CAL, *arguments], environment(LANG="C.UTF-8", **variables))
     chunks = []
     while True:
         try:
@@ -358,6 +393,120 @@ def on_terminal(*arguments):
     os.waitpid(pid, 0)
     os.close(master)
     return b"".join(chunks).decode("utf-8")
+
+
+class Habits(unittest.TestCase):
+    """What users of the system's calendars type."""
+
+    def test_a_year_alone_is_the_year(self):
+        self.assertEqual(run("2026"), run("-y", "2026"))
+        self.assertEqual(run("-wy", "2026"), run("-w", "-y", "2026"))
+        self.assertEqual(run("-yw", "2026"), run("-w", "-y", "2026"))
+        self.assertEqual(run("--", "-3")[1].split("\n")[0].strip(), "-3")
+        self.assertEqual(run("-03"), run("--", "-3"))
+
+    def test_months_by_name_in_either_language(self):
+        september = run("9", "2026")
+        for name in ["sep", "Sep", "SEP", "September", "september", "сен", "Сен", "СЕН",
+                     "Сентябрь", "сентябрь"]:
+            with self.subTest(name):
+                self.assertEqual(run(name, "2026"), september)
+                self.assertEqual(run("--lang", "ru", name, "2026"),
+                                 run("--lang", "ru", "9", "2026"))
+
+    def test_three_months_across(self):
+        self.assertEqual(run("-3", "3", "2004"), (0, lines(
+            "   February 2004           March 2004            April 2004",
+            "MO     2  9 16 23     MO  1  8 15 22 29     MO     5 12 19 26",
+            "TU     3 10 17 24     TU  2  9 16 23 30     TU     6 13 20 27",
+            "WE     4 11 18 25     WE  3 10 17 24 31     WE     7 14 21 28",
+            "TH     5 12 19 26     TH  4 11 18 25        TH  1  8 15 22 29",
+            "FR     6 13 20 27     FR  5 12 19 26        FR  2  9 16 23 30",
+            "SA     7 14 21 28     SA  6 13 20 27        SA  3 10 17 24",
+            "SU  1  8 15 22 29     SU  7 14 21 28        SU  4 11 18 25"), ""))
+        self.assertEqual(run("-3", "mar", "2004"), run("-B1", "-A", "1", "3", "2004"))
+        today = datetime.date.today()
+        self.assertEqual(run("-3"), run("-3", str(today.month), str(today.year)))
+
+    def test_months_after_and_before_are_the_months_pages(self):
+        # -B 2 -A 4 of January 0: seven pages from November -1, three across, each the month's
+        # own page under a title with its year.
+        status, text, error = run("-w", "-B", "2", "-A", "4", "1", "0")
+        self.assertEqual((status, error), (0, ""))
+        out = text.split("\n")
+        months = [(11, -1), (12, -1), (1, 0), (2, 0), (3, 0), (4, 0), (5, 0)]
+        height = 9
+        for at, (month, year) in enumerate(months):
+            band, across = divmod(at, 3)
+            page = run("-w", str(month), str(year))[1].split("\n")[:height]
+            for row in range(height):
+                cell = out[band * (height + 1) + row][across * 22:across * 22 + 20].rstrip()
+                self.assertEqual(cell.strip() if row == 0 else cell,
+                                 page[row].strip() if row == 0 else page[row])
+        self.assertEqual(out[height], "")
+        self.assertEqual(len(out), 3 * (height + 1))
+        pages = json.loads(run("--json", "-A", "2", "12", "2004")[1])["months"]
+        self.assertEqual([(page["year"], page["month"], page["title"]) for page in pages],
+                         [(2004, 12, "December 2004"), (2005, 1, "January 2005"),
+                          (2005, 2, "February 2005")])
+
+    def test_today_wherever_a_date_is(self):
+        today = datetime.date.today()
+        written = f"{today.year}-{today.month}-{today.day}"
+        self.assertEqual(run("--distance", "today", "2030-1-1"),
+                         run("--distance", written, "2030-1-1"))
+        self.assertEqual(run("--json", "--distance", "2030-1-1", "today"),
+                         run("--json", "--distance", "2030-1-1", written))
+        self.assertEqual(run("--distance", "today", "today")[1].split("\n")[0].split()[-1], "0")
+
+
+class Same(unittest.TestCase):
+    def test_the_nearest_years_of_the_same_calendar(self):
+        self.assertEqual(run("--same", "2026"), (0, lines(
+            "The same calendar as 2026:",
+            "  before: 2015",
+            "  after:  2037"), ""))
+        self.assertEqual(run("--same", "2024", "-n", "3"), (0, lines(
+            "The same calendar as 2024:",
+            "  before: 1996 1968 1940",
+            "  after:  2052 2080 2120"), ""))
+        self.assertEqual(run("--lang", "ru", "--same", "2026"), (0, lines(
+            "Тот же календарь, что у 2026 года:",
+            "  раньше: 2015",
+            "  позже:  2037"), ""))
+        self.assertEqual(run("--same", "5879202", "-n2")[1].split("\n")[2], "  after:  none")
+        self.assertEqual(run("--lang", "ru", "--same", "-5877606")[1].split("\n")[1],
+                         "  раньше: нет")
+
+    def test_every_page_of_a_same_year_is_the_same(self):
+        for year in ["2026", "2024", "1900", "0", "-1"]:
+            with self.subTest(year):
+                same = json.loads(run("--json", "--same", year, "-n", "2")[1])
+                # The twelve pages below the line that names the year.
+                mine = run("-y", year)[1].split("\n")[1:]
+                for other in same["before"] + same["after"]:
+                    self.assertEqual(run("-y", str(other))[1].split("\n")[1:], mine, (year, other))
+                neighbour = str(same["after"][0] + 1)
+                self.assertNotEqual(run("-y", neighbour)[1].split("\n")[1:], mine)
+
+    def test_json(self):
+        status, text, _ = run("--json", "--same", "2026")
+        self.assertEqual(status, 0)
+        self.assertEqual(json.loads(text), {
+            "year": 2026, "leap": False, "firstWeekday": 4, "before": [2015], "after": [2037],
+            "labels": {"heading": "The same calendar as 2026:", "before": "before:",
+                       "after": "after:"}})
+        russian = json.loads(run("--json", "--lang", "ru", "--same", "2024")[1])
+        self.assertEqual((russian["leap"], russian["firstWeekday"], russian["before"],
+                          russian["after"], russian["labels"]["before"]),
+                         (True, 1, [1996], [2052], "раньше:"))
+
+    def test_failures_of_the_year(self):
+        for year, message in [("5879203", "Integer overflow"), ("-5877607", "Integer overflow"),
+                              ("x", "'x' is not a valid floating point value"),
+                              ("3e9", "Range check error")]:
+            with self.subTest(year):
+                self.assertEqual(run("--same", year), (1, "", PREFIX + message + "\n"))
 
 
 class Distances(unittest.TestCase):
@@ -377,11 +526,17 @@ class Distances(unittest.TestCase):
                 status, text, _ = run("--json", "--distance", first, second)
                 self.assertEqual(status, 0)
                 distance = json.loads(text)
+                # Every number at full double precision, whatever the texts cut off.
+                days = int(values[0])
                 self.assertEqual([distance[row] for row in ROW_NAMES],
-                                 [float(value) if "." in value else int(value)
-                                  for value in values])
+                                 [days, float(Fraction(days, 7)),
+                                  float(Fraction(days) / Fraction("30.435")), days * 24,
+                                  days * 24 * 60, days * 24 * 3600])
+                self.assertEqual(repr(distance["weeks"]),
+                                 text.split('"weeks":')[1].split(",")[0])
                 self.assertEqual([distance["texts"][row] for row in ROW_NAMES], values)
-                self.assertEqual([distance["labels"][row] for row in ROW_NAMES], LABELS_EN)
+                self.assertEqual([distance["labels"][row] for row in ROW_NAMES],
+                                 [label.lstrip() for label in LABELS_EN])
                 y, m, d = (int(part) for part in first.rsplit("-", 2)[0:1] +
                            first.rsplit("-", 2)[1:])
                 self.assertEqual(distance["from"], {"year": y, "month": m, "day": d})
@@ -392,7 +547,7 @@ class Distances(unittest.TestCase):
         self.assertEqual(text.split("\n")[1], "В неделях:  0,142857142857")
         distance = json.loads(run("--json", "--distance", "2004-1-1", "2004-1-2",
                                   LC_ALL="ru_RU.UTF-8")[1])
-        self.assertEqual(distance["weeks"], 0.142857142857)
+        self.assertEqual(distance["weeks"], 1 / 7)
         self.assertEqual(distance["texts"]["weeks"], "0,142857142857")
         self.assertEqual(distance["labels"]["weeks"], "В неделях:")
 
@@ -421,13 +576,17 @@ class About(unittest.TestCase):
                 self.assertEqual(about["captions"], captions)
                 self.assertEqual(about["year"], int(cells[0]))
                 self.assertEqual(about["days"], int(cells[1]))
-                self.assertEqual([about["animal"], about["color"], about["element"]], cells[2:])
+                self.assertEqual([about["animal"], about["color"], about["element"]],
+                                 [cell.lstrip() for cell in cells[2:]])
+                self.assertEqual([about["texts"][field] for field in
+                                  ["year", "days", "animal", "color", "element"]], cells)
                 self.assertEqual(about["heading"], heading)
                 self.assertEqual([about["eras"][era]["year"] for era in
                                   ["oldChristian", "jewish", "chinese", "buddhist"]], years)
                 self.assertEqual([about["eras"][era]["name"] for era in
-                                  ["oldChristian", "jewish", "chinese", "buddhist"]], names)
-                self.assertEqual(about["cycle"], cycle)
+                                  ["oldChristian", "jewish", "chinese", "buddhist"]],
+                                 [name.lstrip() for name in names])
+                self.assertEqual(about["cycle"], cycle.lstrip())
 
     def test_without_a_month_the_page_shown_is_this_months(self):
         month = datetime.date.today().month
@@ -439,12 +598,33 @@ class FailuresAndUsage(unittest.TestCase):
         for name, arguments, message in FAILURES:
             for json_flag in [[], ["--json"]]:
                 with self.subTest(name, json=bool(json_flag)):
-                    self.assertEqual(run(*json_flag, *arguments), (1, "", message + "\n"))
+                    self.assertEqual(run(*json_flag, *arguments),
+                                     (1, "", PREFIX + message + "\n"))
 
-    def test_usage_errors_print_the_usage_line(self):
-        for name, arguments in USAGE_ERRORS:
+    def test_usage_errors_say_why_then_print_the_usage_line(self):
+        for name, arguments, reason in USAGE_ERRORS:
             with self.subTest(name):
-                self.assertEqual(run(*arguments), (2, "", USAGE))
+                self.assertEqual(run(*arguments), (2, "", PREFIX + reason + "\n" + USAGE))
+
+    def test_usage_errors_say_why_in_russian(self):
+        for arguments, reason in USAGE_ERRORS_RU:
+            with self.subTest(arguments):
+                expected = (2, "", PREFIX + reason + "\n" + USAGE)
+                self.assertEqual(run("--lang", "ru", *arguments), expected)
+                self.assertEqual(run(*arguments, LANG="ru_RU.UTF-8"), expected)
+
+    def test_a_write_error_is_reported(self):
+        for arguments in [["9", "2026"], ["--json", "--same", "2026"], ["--help"]]:
+            with self.subTest(arguments), open("/dev/full", "wb") as full:
+                done = subprocess.run([CAL, *arguments], stdout=full, stderr=subprocess.PIPE,
+                                      env=environment(LANG="C.UTF-8"), timeout=120)
+                self.assertEqual((done.returncode, done.stderr.decode()),
+                                 (1, PREFIX + "No space left on device\n"))
+        # A closed standard output: the shell's >&-.
+        done = subprocess.run(["/bin/sh", "-c", '"$0" 9 2026 >&-', CAL], stderr=subprocess.PIPE,
+                              env=environment(LANG="C.UTF-8"), timeout=120)
+        self.assertEqual((done.returncode, done.stderr.decode()),
+                         (1, PREFIX + "Bad file descriptor\n"))
 
     def test_help_and_version(self):
         status, text, error = run("--help")
@@ -458,7 +638,10 @@ class FailuresAndUsage(unittest.TestCase):
                                             "redistribute it.\n"
                                             "There is NO WARRANTY, to the extent permitted by "
                                             "law.\n", ""))
-        self.assertEqual(run("--help", "13", "x")[0], 0)
+        self.assertEqual(run("-h"), run("--help"))
+        status, text, error = run("--help", LANG="ru_RU.UTF-8")
+        self.assertEqual((status, error), (0, ""))
+        self.assertTrue(text.startswith(USAGE + "\nПечатает страницу месяца"))
 
 
 class Language(unittest.TestCase):

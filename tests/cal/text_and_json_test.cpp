@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "cal/environment.h"
 #include "cal/json.h"
+#include "cal/letter_case.h"
 #include "cal/text_width.h"
 
 namespace dayvane {
@@ -35,6 +37,25 @@ TEST(Json, ObjectsAndArraysKeepTheirOrder) {
   EXPECT_EQ(JsonNumberOrNull(5, false), "null");
 }
 
+TEST(Json, NumbersReadBackToTheSameDouble) {
+  EXPECT_EQ(JsonNumber(-9869.0 / 7.0), "-1409.857142857143");
+  EXPECT_EQ(JsonNumber(60.0 / 7.0), "8.571428571428571");
+  EXPECT_EQ(JsonNumber(60.0), "60");
+  EXPECT_EQ(JsonNumber(0.0), "0");
+  EXPECT_EQ(JsonNumber(-0.1), "-0.1");
+  EXPECT_EQ(JsonNumber(1e-7), "1e-07");
+  for (const double value : {1.0 / 3.0, -2147483648.0 / 7.0, 89478485.0 / 30.435, 5e-324})
+    EXPECT_EQ(std::strtod(JsonNumber(value).c_str(), nullptr), value) << JsonNumber(value);
+}
+
+TEST(LetterCase, LatinAndCyrillicCapitalsMadeSmall) {
+  EXPECT_EQ(SmallLetters("SEPTEMBER sep"), "september sep");
+  EXPECT_EQ(SmallLetters("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"), "абвгдеёжзийклмнопрстуфхцчшщъыьэюя");
+  EXPECT_EQ(SmallLetters("абв ёж"), "абв ёж");
+  EXPECT_EQ(SmallLetters("ÄÖ 1-2"), "ÄÖ 1-2");  // only the two alphabets the names use
+  EXPECT_EQ(SmallLetters(std::string("\xD0", 1)), std::string("\xD0", 1));
+}
+
 TEST(TextWidth, CountsCharactersNotBytes) {
   EXPECT_EQ(Columns("Март"), 4u);
   EXPECT_EQ(PadRight("ПН", 3), "ПН ");
@@ -44,6 +65,9 @@ TEST(TextWidth, CountsCharactersNotBytes) {
   EXPECT_EQ(Centred("wider than the width", 5), "wider than the width");
   EXPECT_EQ(TrimmedRight("a b  "), "a b");
   EXPECT_EQ(TrimmedRight("   "), "");
+  EXPECT_EQ(TrimmedLeft(" In days:"), "In days:");
+  EXPECT_EQ(TrimmedLeft("  (23 year of 78 cycle)"), "(23 year of 78 cycle)");
+  EXPECT_EQ(TrimmedLeft("   "), "");
 }
 
 TEST(Language, TheFirstLocaleVariableSetDecides) {
@@ -66,6 +90,25 @@ TEST(Language, TheFirstLocaleVariableSetDecides) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(LanguageFromLocale(c.lcAll, c.lcMessages, c.lang), c.expected) << c.name;
+}
+
+TEST(Terminal, ReverseVideoUnlessDumbOrColourless) {
+  const struct {
+    const char* name;
+    const char* term;
+    const char* noColor;
+    bool allowed;
+  } cases[] = {
+      {"a terminal", "xterm-256color", nullptr, true},
+      {"no TERM", nullptr, nullptr, true},
+      {"a dumb terminal", "dumb", nullptr, false},
+      {"NO_COLOR set", "xterm", "1", false},
+      {"NO_COLOR set to anything", "xterm", "0", false},
+      {"an empty NO_COLOR is not set", "xterm", "", true},
+      {"a terminal whose name holds dumb", "dumber", nullptr, true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ReverseVideoAllowed(c.term, c.noColor), c.allowed) << c.name;
 }
 
 }  // namespace

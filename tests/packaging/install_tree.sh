@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install` puts the programs, the desktop entry, the icon, the metainfo file, the manual
-# pages, the copyright file and the changelog in place:
+# pages, dayvane-cal's bash completion, the copyright file and the changelog in place:
 # installs the build tree under /usr of a scratch DESTDIR, checks that exactly these files are
 # there where a desktop looks for them, validates the installed desktop entry and metainfo file,
 # and lets appstreamcli check the installed tree as a whole (the metainfo's launchable finds its
@@ -58,6 +58,7 @@ for file in \
   share/metainfo/invalid.dayvane.Dayvane.metainfo.xml \
   share/man/man1/dayvane.1.gz \
   share/man/man1/dayvane-cal.1.gz \
+  share/bash-completion/completions/dayvane-cal \
   share/doc/dayvane/copyright \
   share/doc/dayvane/changelog.gz; do
   if [ -f "$prefix/$file" ]; then
