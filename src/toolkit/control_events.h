@@ -75,7 +75,6 @@ class ControlEvents {
   bool HasClick() const { return static_cast<bool>(onClick_); }
 
   void JoinTabChain();
-  bool InTabChain() const { return inTabChain_; }
 
   void SetAccessibleName(const std::string& name);
   void SetAccessibleDescription(const std::string& description);

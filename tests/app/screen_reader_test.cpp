@@ -14,12 +14,12 @@
 #include <QApplication>
 
 #include "accessible_reading.h"
+#include "announced_text.h"
 #include "app/iabout.h"
 #include "app/kalendar.h"
 #include "app/year.h"
 #include "app_fixture.h"
 #include "support/window_activation.h"
-#include "toolkit/announcement.h"
 
 namespace dayvane::testing {
 namespace {
