@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/kalendar_state.h"
+#include "engine/month_page.h"
 #include "engine/text_entry.h"
 #include "toolkit/button.h"
 #include "toolkit/edit_box.h"
@@ -131,10 +132,16 @@ class TForm1 : public Form {
   void StringGrid3MouseMove() { ShowStatusHint(kHintResultGrid); }
 
   // Routines of the window's module.
+  // Writes every caption, grid heading and date label in the current language.
   void ApplyLanguage();
-  void FillMonthGrid(std::int32_t firstWeekday, std::int32_t month, std::int32_t year);
+  // Writes a month's page into the day grid and makes it the page shown.
+  void FillMonthGrid(const MonthPage& page);
+  // Builds the page of the month shown again, so that its day count belongs to it: run before a
+  // day is numbered.
   void RefreshMonthPage();
+  // The status line empty, in its frame.
   void ClearStatusLine();
+  // Draws hint `id` on the status line, over itself when it shows that hint already.
   void ShowStatusHint(StatusHint id);
   // The names, descriptions and roles that assistive technology reads, in the current language.
   void ApplyAccessibleTexts();
@@ -160,6 +167,9 @@ class TForm1 : public Form {
   // The day grid's cell of a day of the month whose 1st falls on `firstWeekday`.
   static GridCell DayCell(std::int32_t day, std::int32_t firstWeekday);
   std::string MonthNameOf(std::int32_t month) const;
+  // A date as the clock line writes it, "16 December 2026": for the clock line and for a screen
+  // reader reading a day cell.
+  std::string ClockLineDate(const std::string& day, std::int32_t month, std::int32_t year) const;
   // The year conversion of the year box's text.
   std::int32_t YearFromYearBox() const;
   // Selects the month picker's cell of month M and runs the month press on it with the day D

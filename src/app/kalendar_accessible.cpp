@@ -4,7 +4,6 @@
 
 #include "app/date_line.h"
 #include "app/trimmed.h"
-#include "engine/number_text.h"
 #include "toolkit/announcement.h"
 
 namespace dayvane {
@@ -37,8 +36,7 @@ void TForm1::DescribeCells() {
   StringGrid1->SetCellDescriber([this](GridCell cell) {
     const std::string day = StringGrid1->Cell(cell.column, cell.row);
     if (cell.column == 0 || day.empty()) return std::string();
-    return Text(kClockLinePrefix) + day + " " + MonthNameOf(state_.curMonth) + " " +
-           FormatGeneral(state_.curYear);
+    return ClockLineDate(day, state_.curMonth, state_.curYear);
   });
 }
 

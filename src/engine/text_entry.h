@@ -41,6 +41,9 @@ enum TextEntry : int {
   kProgramValues = 134,         // 134..138: the program's name .. its site
   kKeypadPrompt = 146,          // "Insert year:"
   kKeypadCancel = 147,          // "Cancel"
+  kKeypadBackSpace = 148,       // "Back space", the "<" key as a screen reader names it
+  kKeypadChangeSign = 149,      // "Change sign", the "+/-" key
+  kKeypadClear = 150,           // "Clear", the "C" key
 };
 
 }  // namespace dayvane
