@@ -6,6 +6,7 @@
 
 #include "cal/environment.h"
 #include "cal/run.h"
+#include "engine/decimal_separator.h"
 
 int main(int argc, char** argv) {
   using namespace dayvane;

@@ -2,7 +2,6 @@
 #include "toolkit/seams.h"
 
 #include <QDateTime>
-#include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -23,12 +22,6 @@ void MessageBoxReporter::Report(const std::string& message) {
     box.setTextFormat(Qt::PlainText);
     box.exec();
   });
-}
-
-char SystemDecimalSeparator() {
-  const QString point = QLocale::system().decimalPoint();
-  if (point.size() == 1 && point.at(0).unicode() < 0x80) return point.at(0).toLatin1();
-  return '.';
 }
 
 }  // namespace dayvane
