@@ -47,6 +47,10 @@ class TForm1 : public Form {
 
   TForm1(EventGuard& guard, const Clock& clock, char decimalSeparator);
 
+  // The year the keypad hands over: written into the year box, then taken over as leaving the
+  // box takes it over.
+  void TakeYear(const std::string& text);
+
   // Where the information window and the keypad come from: the program makes each the first
   // time it is asked for. Set by the program before the event loop runs.
   void SetInformationWindow(std::function<TForm2&()> form2) { form2_ = std::move(form2); }
