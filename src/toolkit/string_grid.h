@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <QColor>
 #include <QFrame>
+#include <QPalette>
 #include <QString>
 
 #include "toolkit/control.h"
@@ -77,10 +79,12 @@ class StringGrid : public Control<QFrame> {
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   int IndexOf(GridCell cell) const { return cell.row * layout_.columns + cell.column; }
   void PaintCells(QPainter& painter, const QRect& dirty);
+  const QColor& ReadableHighlight(QPalette::ColorGroup group);
   bool OnFrame(const QMouseEvent& event) const;
   void Press(QMouseEvent* event);
   void PressKeyboardCell();
@@ -94,6 +98,11 @@ class StringGrid : public Control<QFrame> {
   Qt::Alignment textAlignment_ = Qt::AlignLeft | Qt::AlignVCenter;
   MouseDownHandler onMouseDown_;
   CellDescriber describer_;
+  struct Highlights {
+    QColor active;
+    QColor inactive;
+  };
+  std::optional<Highlights> readableHighlights_;  // none until painted after a palette change
 };
 
 }  // namespace dayvane
