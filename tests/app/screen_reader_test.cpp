@@ -14,7 +14,6 @@
 #include <QApplication>
 
 #include "accessible_reading.h"
-#include "announced_text.h"
 #include "app/iabout.h"
 #include "app/kalendar.h"
 #include "app/year.h"
