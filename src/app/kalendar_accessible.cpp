@@ -9,12 +9,6 @@
 namespace dayvane {
 
 void TForm1::ApplyAccessibleTexts() {
-  for (Image* pressable : {Image1, Image2, Image4})
-    pressable->SetAccessibleRole(QAccessible::Button);
-  Panel7->SetAccessibleRole(QAccessible::Button);
-  Panel9->SetAccessibleRole(QAccessible::Button);
-  Image3->SetAccessibleRole(QAccessible::StatusBar);
-
   Image1->SetAccessibleName(HintName(kHintRussianFlag));
   Image2->SetAccessibleName(HintName(kHintEnglishFlag));
   Image4->SetAccessibleName(HintName(kHintYearBox));

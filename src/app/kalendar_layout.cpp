@@ -30,7 +30,8 @@ TForm1::TForm1(EventGuard& guard, const Clock& clock, char decimalSeparator)
   FormActivate();
 }
 
-// What can be clicked shows the hand.
+// What can be clicked shows the hand. The pictures and the panels that are pressed read as
+// buttons, the status line as a status bar, from the moment they are made.
 void TForm1::CreateControls() {
   EventGuard& guard = Guard();
   Panel1 = new Panel(this, guard, {"Panel1", 7, 23, 186, 28}, "");
@@ -56,10 +57,13 @@ void TForm1::CreateControls() {
   Label6->SetFace(kDarkPanel);
   Timer1 = new Timer(this, guard, "Timer1", kTimerIntervalMs);
   Image1 = new Image(this, guard, {"Image1", 149, 136, 40, 30});
+  Image1->ReadsAs(QAccessible::Button);
   Image1->setCursor(Qt::PointingHandCursor);
   Image2 = new Image(this, guard, {"Image2", 11, 136, 40, 30});
+  Image2->ReadsAs(QAccessible::Button);
   Image2->setCursor(Qt::PointingHandCursor);
   Image3 = new Image(this, guard, {"Image3", 8, 583, 185, 16});
+  Image3->ReadsAs(QAccessible::StatusBar);
   Panel2 = new Panel(this, guard, {"Panel2", 7, 424, 187, 24}, "");
   Label10 = new Label(Panel2, guard, {"Label10", 6, 6, 46, 13}, "Label10");
   Panel2->SetColor(kDarkPanel);
@@ -77,14 +81,17 @@ void TForm1::CreateControls() {
   Panel5 = new Panel(this, guard, {"Panel5", 7, 361, 55, 18}, "1-st date");
   Panel6 = new Panel(this, guard, {"Panel6", 139, 361, 55, 18}, "2-nd date");
   Panel7 = new Panel(this, guard, {"Panel7", 62, 361, 77, 18}, "MEMORIZE");
+  Panel7->ReadsAs(QAccessible::Button);
   Panel7->SetBold();
   Panel7->setCursor(Qt::PointingHandCursor);
   Panel9 = new Panel(this, guard, {"Panel9", 7, 3, 36, 18}, "T ->");
+  Panel9->ReadsAs(QAccessible::Button);
   Panel9->SetColor(kDarkPanel);
   Panel9->SetWhiteText();
   Panel9->SetBold();
   Panel9->setCursor(Qt::PointingHandCursor);
   Image4 = new Image(Panel1, guard, {"Image4", 164, 5, 17, 17});
+  Image4->ReadsAs(QAccessible::Button);
   Image4->setCursor(Qt::PointingHandCursor);
 }
 

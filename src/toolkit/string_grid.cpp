@@ -11,7 +11,7 @@
 #include "toolkit/focus_frame.h"
 #include "toolkit/grid_geometry.h"
 #include "toolkit/mouse_button.h"
-#include "toolkit/string_grid_accessible.h"
+#include "toolkit/string_grid_events.h"
 #include "toolkit/window_font.h"
 
 namespace dayvane {
@@ -56,7 +56,6 @@ StringGrid::StringGrid(QWidget* parent, EventGuard& guard, const Placement& wher
     : Control(guard, {PressFocus::TakeFirstOnAnyPress, ClickSource::None}, parent),
       layout_(layout),
       texts_(static_cast<std::size_t>(layout.columns * layout.rows)) {
-  InstallStringGridAccessibleFactory();
   Place(*this, where);
   setFont(WindowFont());
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
