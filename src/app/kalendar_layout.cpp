@@ -80,12 +80,10 @@ void TForm1::CreateControls() {
   for (Label* dateLabel : {Label3, Label5, Label4, Label7, Label8, Label9}) dateLabel->SetBold();
   Panel5 = new Panel(this, guard, {"Panel5", 7, 361, 55, 18}, "1-st date");
   Panel6 = new Panel(this, guard, {"Panel6", 139, 361, 55, 18}, "2-nd date");
-  Panel7 = new Panel(this, guard, {"Panel7", 62, 361, 77, 18}, "MEMORIZE");
-  Panel7->ReadsAs(QAccessible::Button);
+  Panel7 = new Panel(this, guard, {"Panel7", 62, 361, 77, 18}, "MEMORIZE", QAccessible::Button);
   Panel7->SetBold();
   Panel7->setCursor(Qt::PointingHandCursor);
-  Panel9 = new Panel(this, guard, {"Panel9", 7, 3, 36, 18}, "T ->");
-  Panel9->ReadsAs(QAccessible::Button);
+  Panel9 = new Panel(this, guard, {"Panel9", 7, 3, 36, 18}, "T ->", QAccessible::Button);
   Panel9->SetColor(kDarkPanel);
   Panel9->SetWhiteText();
   Panel9->SetBold();
