@@ -12,7 +12,7 @@ TEST_CONFIGURE = cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DDAYVANE_SAN
 	-DDAYVANE_WERROR=ON -DDAYVANE_BUILD_TESTS=ON -DDAYVANE_BUILD_BENCH=OFF
 TIMED = bash scripts/timed.sh
 
-.PHONY: run test check-release soak bench fuzz package format format-check test-on-debian clean
+.PHONY: run test check-release soak bench fuzz package screenshots format format-check test-on-debian clean
 
 run:
 	@bash scripts/install-deps.sh run
@@ -54,6 +54,13 @@ package:
 	cmake --build build/release -j $(JOBS)
 	cd build/release && cpack --config CPackConfig.cmake
 	bash scripts/lint-package.sh build/release
+
+# The README's pictures of the main window, taken of the release program under Xvfb.
+screenshots:
+	@bash scripts/install-deps.sh screenshots
+	$(RELEASE_CONFIGURE) -DDAYVANE_BUILD_BENCH=OFF
+	cmake --build build/release -j $(JOBS) --target dayvane
+	bash scripts/screenshots.sh main build/release/src/app/dayvane docs/screenshots
 
 fuzz:
 	@bash scripts/install-deps.sh fuzz

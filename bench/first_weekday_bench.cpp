@@ -9,7 +9,7 @@
 
 #include "engine/calendar.h"
 #include "median_collector.h"
-#include "reference/calendar_reference.h"
+#include "support/calendar_reference.h"
 
 namespace dayvane {
 namespace {

@@ -25,7 +25,7 @@
 
 #include "app/program.h"
 #include "ratio_line.h"
-#include "testing/window_activation.h"
+#include "support/window_activation.h"
 #include "toolkit/seams.h"
 
 namespace dayvane {

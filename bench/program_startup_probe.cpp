@@ -4,6 +4,7 @@
 
 #include "app/desktop_identity.h"
 #include "app/program.h"
+#include "engine/decimal_separator.h"
 #include "first_paint.h"
 #include "toolkit/seams.h"
 
@@ -13,7 +14,7 @@ int main(int argc, char* argv[]) {
   dayvane::SetDesktopIdentity();
   const dayvane::SystemClock clock;
   dayvane::MessageBoxReporter errors;
-  const dayvane::Seams seams{clock, dayvane::SystemDecimalSeparator(), errors};
+  const dayvane::Seams seams{clock, dayvane::DecimalSeparatorFromLocale(), errors};
   dayvane::Program program(seams);
   dayvane::bench::MarkPhase();
   dayvane::bench::ReportFirstPaintAndExit(program.Form1());

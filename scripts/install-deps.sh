@@ -10,6 +10,7 @@
 #   install-deps.sh check-release   the tests' packages and the benchmarks'
 #   install-deps.sh format    the format check
 #   install-deps.sh fuzz      clang and libFuzzer's runtime
+#   install-deps.sh screenshots   the above build, and what takes the pictures of the windows
 set -euo pipefail
 
 # Building the program and running it: the compiler, CMake, Qt Widgets, the platform plugins
@@ -47,6 +48,10 @@ format=(clang-format)
 
 fuzz=(cmake make clang libclang-rt-dev)
 
+# The pictures of the windows: the X server, what finds, clicks and dumps its windows, and the
+# clock held at one moment.
+screenshots=("${run[@]}" xvfb x11-utils x11-apps xdotool faketime python3)
+
 use=${1:-}
 case "$use" in
   run) packages=("${run[@]}") ;;
@@ -56,8 +61,9 @@ case "$use" in
   check-release) packages=("${check_release[@]}") ;;
   format) packages=("${format[@]}") ;;
   fuzz) packages=("${fuzz[@]}") ;;
+  screenshots) packages=("${screenshots[@]}") ;;
   *)
-    echo "usage: $0 run|test|bench|package|check-release|format|fuzz" >&2
+    echo "usage: $0 run|test|bench|package|check-release|format|fuzz|screenshots" >&2
     exit 2
     ;;
 esac

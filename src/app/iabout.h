@@ -12,14 +12,17 @@ namespace dayvane {
 // the main window write its cells and its heading.
 class TForm2 : public Form {
  public:
+  // Made hidden, the first time "About Year" or "About Author" asks for it.
   // The owner, when given, is the main window, which the information window stays with.
   explicit TForm2(EventGuard& guard, QWidget* owner = nullptr);
 
-  // Controls, in the order the window declares them.
-  StringGrid* StringGrid1;
-  Label* Label1;
-  StringGrid* StringGrid2;
-  StringGrid* StringGrid3;
+  // Controls, in the order the window declares them, top to bottom.
+  StringGrid* StringGrid1;  // the upper table: a caption and a value a row ("Number of Days")
+  Label* Label1;            // the lower tables' heading: "2004 year is:" or "About program:"
+  StringGrid* StringGrid2;  // the lower left table: the year in four other eras, or the
+                            // program's captions ("NAME", "Version", ...)
+  StringGrid* StringGrid3;  // the lower right table: the names of those eras and the sixty-year
+                            // cycle, or the program's name, version, date and site
 
  private:
   void DescribeCells();

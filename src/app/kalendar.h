@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/kalendar_state.h"
+#include "engine/month_page.h"
 #include "engine/text_entry.h"
 #include "toolkit/button.h"
 #include "toolkit/edit_box.h"
@@ -46,6 +47,10 @@ class TForm1 : public Form {
 
   TForm1(EventGuard& guard, const Clock& clock, char decimalSeparator);
 
+  // The year the keypad hands over: written into the year box, then taken over as leaving the
+  // box takes it over.
+  void TakeYear(const std::string& text);
+
   // Where the information window and the keypad come from: the program makes each the first
   // time it is asked for. Set by the program before the event loop runs.
   void SetInformationWindow(std::function<TForm2&()> form2) { form2_ = std::move(form2); }
@@ -57,51 +62,66 @@ class TForm1 : public Form {
   // The current language's entry i of the text table.
   const std::string& Text(int entry) const { return state_.texts.At(state_.lang, entry); }
 
-  // Controls, in the order the window declares them.
-  Panel* Panel1;
-  EditBox* Edit1;
-  Label* Label1;
-  StringGrid* StringGrid2;
-  Label* Label2;
-  Button* Button1;
-  StringGrid* StringGrid3;
-  StringGrid* StringGrid1;
-  Button* Button3;
-  Button* Button4;
-  Label* Label6;
-  Timer* Timer1;
-  Image* Image1;
-  Image* Image2;
-  Image* Image3;
-  Panel* Panel2;
-  Label* Label10;
-  Panel* Panel3;
-  Label* Label3;
-  Label* Label5;
-  Label* Label4;
-  Panel* Panel4;
-  Label* Label7;
-  Label* Label8;
-  Label* Label9;
-  Panel* Panel5;
-  Panel* Panel6;
-  Panel* Panel7;
-  Panel* Panel9;
-  Image* Image4;
+  // Controls, in the order the window declares them; top to bottom, the window holds the today
+  // button and the clock line, the year bar, the month picker, the flags and the two
+  // information buttons, the day grid, the two date panels with the memorize buttons, the
+  // result grid and the status line.
+  Panel* Panel1;            // the year bar: month name, "Year:", the year box, the keypad button
+  EditBox* Edit1;           // the year box: the year of the page shown, typed in
+  Label* Label1;            // "Year:", the year box's caption
+  StringGrid* StringGrid2;  // the month picker: "Jan" .. "Dec" in two rows; a press shows a month
+  Label* Label2;            // the name of the month shown, at the left of the year bar
+  Button* Button1;          // ">": memorizes the selected date into the right-hand date panel
+  StringGrid* StringGrid3;  // the result grid: the distance in days, weeks, months, hours, ...
+  StringGrid* StringGrid1;  // the day grid: the month page, a column per week; a press selects
+  Button* Button3;          // "About Year": the year shown, in the information window
+  Button* Button4;          // "About Author": the author and the program, in the same window
+  Label* Label6;            // the clock line: today's date and the time, white on dark
+  Timer* Timer1;            // ticks once a second and rewrites the clock line
+  Image* Image1;            // the Russian flag: switches every text to Russian
+  Image* Image2;            // the English flag: switches every text to English
+  Image* Image3;            // the status line: what the control under the mouse does
+  Panel* Panel2;            // the dark heading bar over the result grid
+  Label* Label10;           // "RESULT:", the heading bar's caption
+  Panel* Panel3;            // the left-hand date panel: the date last selected in the day grid
+  Label* Label3;            //   its year line, "year: 2004"
+  Label* Label5;            //   its month name
+  Label* Label4;            //   its day
+  Panel* Panel4;            // the right-hand date panel: the memorized date
+  Label* Label7;            //   its year line
+  Label* Label8;            //   its month name
+  Label* Label9;            //   its day
+  Panel* Panel5;            // "1-st date", the heading over the left-hand date panel
+  Panel* Panel6;            // "2-nd date", the heading over the right-hand date panel
+  Panel* Panel7;            // "MEMORIZE": a second memorize button, between the two headings
+  Panel* Panel9;            // "T ->": the today button, selects today's date
+  Image* Image4;            // ">>": the keypad button, at the right end of the year bar
 
-  // Event handlers.
+  // Event handlers, each named after the control and event that run it.
+  // The creation handler: the constructor runs it once, the window's activation never does.
+  // From nothing to today's month with today selected.
   void FormActivate();
+  // A press in the month picker: shows that month's page and selects its 1st or the pending day.
   void StringGrid2MouseDown(MouseButton button, int x, int y);
+  // A press in the day grid: selects that day into the left-hand date panel.
   void StringGrid1MouseDown(MouseButton button, int x, int y);
+  // Leaving the year box: takes its year over and shows the same month of that year.
   void Edit1Exit();
+  // The today button: today's year, month and day.
   void Panel9Click();
+  // ">" and "MEMORIZE": the selected date becomes the memorized one.
   void Button1Click();
+  // The clock's tick: rewrites the clock line.
   void Timer1Timer();
+  // Run by the keypad button Image4 (the window has no Button2): opens the keypad.
   void Button2Click();
+  // "About Year" and "About Author": fill and show the information window.
   void Button3Click();
   void Button4Click();
+  // The flags: Russian and English.
   void Image1Click();
   void Image2Click();
+  // Mouse moves: the status line names what the control under the mouse does.
   void Image1MouseMove() { ShowStatusHint(kHintRussianFlag); }
   void Image2MouseMove() { ShowStatusHint(kHintEnglishFlag); }
   void FormMouseMove() { ShowStatusHint(kHintWindow); }
@@ -116,10 +136,16 @@ class TForm1 : public Form {
   void StringGrid3MouseMove() { ShowStatusHint(kHintResultGrid); }
 
   // Routines of the window's module.
+  // Writes every caption, grid heading and date label in the current language.
   void ApplyLanguage();
-  void FillMonthGrid(std::int32_t firstWeekday, std::int32_t month, std::int32_t year);
+  // Writes a month's page into the day grid and makes it the page shown.
+  void FillMonthGrid(const MonthPage& page);
+  // Builds the page of the month shown again, so that its day count belongs to it: run before a
+  // day is numbered.
   void RefreshMonthPage();
+  // The status line empty, in its frame.
   void ClearStatusLine();
+  // Draws hint `id` on the status line, over itself when it shows that hint already.
   void ShowStatusHint(StatusHint id);
   // The names, descriptions and roles that assistive technology reads, in the current language.
   void ApplyAccessibleTexts();
@@ -150,6 +176,9 @@ class TForm1 : public Form {
   // The day grid's cell of a day of the month whose 1st falls on `firstWeekday`.
   static GridCell DayCell(std::int32_t day, std::int32_t firstWeekday);
   std::string MonthNameOf(std::int32_t month) const;
+  // A date as the clock line writes it, "16 December 2026": for the clock line and for a screen
+  // reader reading a day cell.
+  std::string ClockLineDate(const std::string& day, std::int32_t month, std::int32_t year) const;
   // The year conversion of the year box's text.
   std::int32_t YearFromYearBox() const;
   // Selects the month picker's cell of month M and runs the month press on it with the day D

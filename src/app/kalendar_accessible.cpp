@@ -9,18 +9,7 @@
 
 namespace dayvane {
 
-namespace {
-// What a screen reader says for a day cell without a day.
-constexpr const char* kBlankCellName[] = {"blank", "пусто"};
-}  // namespace
-
 void TForm1::ApplyAccessibleTexts() {
-  for (Image* pressable : {Image1, Image2, Image4})
-    pressable->SetAccessibleRole(QAccessible::Button);
-  Panel7->SetAccessibleRole(QAccessible::Button);
-  Panel9->SetAccessibleRole(QAccessible::Button);
-  Image3->SetAccessibleRole(QAccessible::StatusBar);
-
   Image1->SetAccessibleName(HintName(kHintRussianFlag));
   Image2->SetAccessibleName(HintName(kHintEnglishFlag));
   Image4->SetAccessibleName(HintName(kHintYearBox));
@@ -31,7 +20,7 @@ void TForm1::ApplyAccessibleTexts() {
   Edit1->SetAccessibleDescription(HintName(kHintYearBox));
   StringGrid2->SetAccessibleName(HintName(kHintMonthPicker));
   StringGrid1->SetAccessibleName(HintName(kHintDayGrid));
-  StringGrid1->SetBlankCellName(kBlankCellName[state_.lang == kRussian ? 1 : 0]);
+  StringGrid1->SetBlankCellName(Text(kBlankDayCell));
   StringGrid3->SetAccessibleName(HintName(kHintResultGrid));
   Button3->SetAccessibleDescription(HintName(kHintAboutYear));
   Button4->SetAccessibleDescription(HintName(kHintAboutAuthor));
@@ -49,8 +38,7 @@ void TForm1::DescribeCells() {
   StringGrid1->SetCellDescriber([this](GridCell cell) {
     const std::string day = StringGrid1->Cell(cell.column, cell.row);
     if (cell.column == 0 || day.empty()) return std::string();
-    return Text(kClockLinePrefix) + day + " " + MonthNameOf(state_.curMonth) + " " +
-           FormatGeneral(state_.curYear);
+    return ClockLineDate(day, state_.curMonth, state_.curYear);
   });
 }
 

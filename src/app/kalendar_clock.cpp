@@ -6,12 +6,16 @@
 
 namespace dayvane {
 
+std::string TForm1::ClockLineDate(const std::string& day, std::int32_t month,
+                                  std::int32_t year) const {
+  return Text(kClockLinePrefix) + day + " " + MonthNameOf(month) + " " + FormatGeneral(year);
+}
+
 // The date and the time come from one reading of the clock, so that a tick at midnight never
 // shows the new day with the old day's time.
 void TForm1::Timer1Timer() {
   const LocalDateTime now = clock_.Now();
-  const std::string date = Text(kClockLinePrefix) + FormatGeneral(now.day) + " " +
-                           MonthNameOf(now.month) + " " + FormatGeneral(now.year);
+  const std::string date = ClockLineDate(FormatGeneral(now.day), now.month, now.year);
   const std::string time =
       FormatGeneral(now.hour) + ":" + FormatGeneral(now.minute) + ":" + FormatGeneral(now.second);
   Label6->SetCaption(date + " - " + time);

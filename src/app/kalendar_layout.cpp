@@ -2,7 +2,6 @@
 // The main window's controls at their design places, and the handlers they run.
 #include "app/kalendar.h"
 
-#include "toolkit/cursor.h"
 #include "toolkit/window_font.h"
 
 namespace dayvane {
@@ -31,6 +30,8 @@ TForm1::TForm1(EventGuard& guard, const Clock& clock, char decimalSeparator)
   FormActivate();
 }
 
+// What can be clicked shows the hand. The pictures and the panels that are pressed read as
+// buttons, the status line as a status bar, from the moment they are made.
 void TForm1::CreateControls() {
   EventGuard& guard = Guard();
   Panel1 = new Panel(this, guard, {"Panel1", 7, 23, 186, 28}, "");
@@ -43,23 +44,26 @@ void TForm1::CreateControls() {
   Label2->SetBold();
   Button1 = new Button(this, guard, {"Button1", 92, 379, 18, 46}, ">");
   Button1->setFont(BoldFont());
-  SetCursor(*Button1, Cursor::Hand);
+  Button1->setCursor(Qt::PointingHandCursor);
   StringGrid3 = new StringGrid(this, guard, {"StringGrid3", 7, 449, 186, 130}, kResultGridLayout);
   StringGrid1 = new StringGrid(this, guard, {"StringGrid1", 7, 174, 186, 186}, kDayGridLayout);
   Button3 = new Button(this, guard, {"Button3", 59, 131, 83, 20}, "About Year");
-  SetCursor(*Button3, Cursor::Hand);
+  Button3->setCursor(Qt::PointingHandCursor);
   Button4 = new Button(this, guard, {"Button4", 59, 150, 83, 20}, "About Author");
-  SetCursor(*Button4, Cursor::Hand);
+  Button4->setCursor(Qt::PointingHandCursor);
   Label6 = new Label(this, guard, {"Label6", 47, 3, 12, 13}, "....");
   Label6->SetWhiteText();
   // White text needs a dark face to be read; the face is the label's own, as large as its text.
   Label6->SetFace(kDarkPanel);
   Timer1 = new Timer(this, guard, "Timer1", kTimerIntervalMs);
   Image1 = new Image(this, guard, {"Image1", 149, 136, 40, 30});
-  SetCursor(*Image1, Cursor::Hand);
+  Image1->ReadsAs(QAccessible::Button);
+  Image1->setCursor(Qt::PointingHandCursor);
   Image2 = new Image(this, guard, {"Image2", 11, 136, 40, 30});
-  SetCursor(*Image2, Cursor::Hand);
+  Image2->ReadsAs(QAccessible::Button);
+  Image2->setCursor(Qt::PointingHandCursor);
   Image3 = new Image(this, guard, {"Image3", 8, 583, 185, 16});
+  Image3->ReadsAs(QAccessible::StatusBar);
   Panel2 = new Panel(this, guard, {"Panel2", 7, 424, 187, 24}, "");
   Label10 = new Label(Panel2, guard, {"Label10", 6, 6, 46, 13}, "Label10");
   Panel2->SetColor(kDarkPanel);
@@ -76,16 +80,17 @@ void TForm1::CreateControls() {
   for (Label* dateLabel : {Label3, Label5, Label4, Label7, Label8, Label9}) dateLabel->SetBold();
   Panel5 = new Panel(this, guard, {"Panel5", 7, 361, 55, 18}, "1-st date");
   Panel6 = new Panel(this, guard, {"Panel6", 139, 361, 55, 18}, "2-nd date");
-  Panel7 = new Panel(this, guard, {"Panel7", 62, 361, 77, 18}, "MEMORIZE");
+  Panel7 = new Panel(this, guard, {"Panel7", 62, 361, 77, 18}, "MEMORIZE", QAccessible::Button);
   Panel7->SetBold();
-  SetCursor(*Panel7, Cursor::Hand);
-  Panel9 = new Panel(this, guard, {"Panel9", 7, 3, 36, 18}, "T ->");
+  Panel7->setCursor(Qt::PointingHandCursor);
+  Panel9 = new Panel(this, guard, {"Panel9", 7, 3, 36, 18}, "T ->", QAccessible::Button);
   Panel9->SetColor(kDarkPanel);
   Panel9->SetWhiteText();
   Panel9->SetBold();
-  SetCursor(*Panel9, Cursor::Hand);
+  Panel9->setCursor(Qt::PointingHandCursor);
   Image4 = new Image(Panel1, guard, {"Image4", 164, 5, 17, 17});
-  SetCursor(*Image4, Cursor::Hand);
+  Image4->ReadsAs(QAccessible::Button);
+  Image4->setCursor(Qt::PointingHandCursor);
 }
 
 void TForm1::ConnectHandlers() {

@@ -3,6 +3,7 @@
 
 #include "app/desktop_identity.h"
 #include "app/program.h"
+#include "engine/decimal_separator.h"
 #include "toolkit/seams.h"
 
 int main(int argc, char* argv[]) {
@@ -15,7 +16,7 @@ int main(int argc, char* argv[]) {
   dayvane::SetDesktopIdentity();
   const dayvane::SystemClock clock;
   dayvane::MessageBoxReporter errors;
-  const dayvane::Seams seams{clock, dayvane::SystemDecimalSeparator(), errors};
+  const dayvane::Seams seams{clock, dayvane::DecimalSeparatorFromLocale(), errors};
   dayvane::Program program(seams);
   program.Form1().show();
   return QApplication::exec();

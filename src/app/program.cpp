@@ -1,54 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program.h"
 
-#include <QApplication>
-#include <QFont>
-
 #include "engine/failure.h"
-#include "toolkit/window_font.h"
 
 namespace dayvane {
 
-namespace {
-// The window font stands in as the application's font while the windows are made. A year box
-// lays out its text once in the application's font before it takes its own, and that layout
-// alone would load the platform's default face, which no window shows. Every control sets its
-// own font, so giving the platform's font back changes none of them; it is back before anything
-// that shows it (the error box, a box's context menu) can appear.
-class WindowFontWhileMaking {
- public:
-  WindowFontWhileMaking() : platformFont_(QApplication::font()) {
-    QApplication::setFont(WindowFont());
-  }
-  ~WindowFontWhileMaking() { QApplication::setFont(platformFont_); }
-  WindowFontWhileMaking(const WindowFontWhileMaking&) = delete;
-  WindowFontWhileMaking& operator=(const WindowFontWhileMaking&) = delete;
-
- private:
-  const QFont platformFont_;
-};
-}  // namespace
-
+// Each window takes the window font itself as it is made (Form), before its controls; the
+// application's font is left as the platform gives it.
 Program::Program(const Seams& seams) : guard_(seams.errors, FailureMessage) {
-  const WindowFontWhileMaking windowFont;
   form1_ = std::make_unique<TForm1>(guard_, seams.clock, seams.decimalSeparator);
   form1_->SetInformationWindow([this]() -> TForm2& { return Form2(); });
   form1_->SetKeypadWindow([this]() -> TForm5& { return Form5(); });
 }
 
 TForm2& Program::Form2() {
-  if (!form2_) {
-    const WindowFontWhileMaking windowFont;
-    form2_ = std::make_unique<TForm2>(guard_, form1_.get());
-  }
+  if (!form2_) form2_ = std::make_unique<TForm2>(guard_, form1_.get());
   return *form2_;
 }
 
 TForm5& Program::Form5() {
-  if (!form5_) {
-    const WindowFontWhileMaking windowFont;
-    form5_ = std::make_unique<TForm5>(guard_, *form1_);
-  }
+  if (!form5_) form5_ = std::make_unique<TForm5>(guard_, *form1_);
   return *form5_;
 }
 

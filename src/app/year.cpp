@@ -113,8 +113,7 @@ void TForm5::FormActivate() {
 void TForm5::Button14Click() {
   HideWindow();
   if (Edit1->Text().empty()) return;
-  form1_.Edit1->SetText(Edit1->Text());
-  form1_.Edit1Exit();
+  form1_.TakeYear(Edit1->Text());
 }
 
 void TForm5::Button15Click() {

@@ -19,13 +19,14 @@ class TForm5 : public Form {
  public:
   TForm5(EventGuard& guard, TForm1& form1);
 
-  // Controls, bottom of the stacking order first.
-  GroupBox* GroupBox1;
-  Panel* Panel2;
-  Panel* Panel1;
-  Label* Label1;
-  EditBox* Edit1;
-  Button* Button1;
+  // Controls, bottom of the stacking order first: the entry area (prompt and box) over the key
+  // area (the pad), both in a frame, then OK and Cancel under the frame.
+  GroupBox* GroupBox1;  // the frame around the entry and key areas
+  Panel* Panel2;        // the key area's background
+  Panel* Panel1;        // the entry area's background
+  Label* Label1;        // the prompt, "Insert year:"
+  EditBox* Edit1;       // the box: the year being keyed in
+  Button* Button1;      // the digit keys "1" .. "9", in rows of three
   Button* Button2;
   Button* Button3;
   Button* Button4;
@@ -34,15 +35,18 @@ class TForm5 : public Form {
   Button* Button7;
   Button* Button8;
   Button* Button9;
-  Button* Button10;
-  Button* Button11;
-  Button* Button12;
-  Button* Button13;
-  Button* Button14;
-  Button* Button15;
+  Button* Button10;  // "0", the wide key under them
+  Button* Button11;  // "C": clears the box
+  Button* Button12;  // "+/-": changes the sign
+  Button* Button13;  // "<": removes the last character
+  Button* Button14;  // "OK": hides the keypad and hands the year to the main window
+  Button* Button15;  // "Cancel": hides the keypad
 
-  // Event handlers.
+  // Event handlers, each named after the control and event that run it.
+  // The window's activation (each time it becomes the active window): the prompt and Cancel in
+  // the main window's language, and an empty box.
   void FormActivate();
+  // The keys of the pad, each one KeypadPress.
   void Button1Click() { KeypadPress('1'); }
   void Button2Click() { KeypadPress('2'); }
   void Button3Click() { KeypadPress('3'); }
@@ -56,8 +60,8 @@ class TForm5 : public Form {
   void Button11Click() { KeypadPress('c'); }
   void Button12Click() { KeypadPress('+'); }
   void Button13Click() { KeypadPress('<'); }
-  void Button14Click();
-  void Button15Click();
+  void Button14Click();  // OK
+  void Button15Click();  // Cancel
 
   // One key on the box's text: a digit is appended, '+' negates, '<' removes the last
   // character, 'c' clears.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cal/environment.h"
 
-#include <locale.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -20,19 +19,6 @@ Lang LanguageFromLocale(const char* lcAll, const char* lcMessages, const char* l
 
 Lang LanguageFromEnvironment() {
   return LanguageFromLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
-}
-
-char DecimalSeparatorFromLocale() {
-  // The numeric category alone: taking every category from the environment reads a file for
-  // each, and the program needs none of the others on its way to success.
-  setlocale(LC_NUMERIC, "");
-  const lconv* conventions = localeconv();
-  const char separator = conventions != nullptr && conventions->decimal_point != nullptr
-                             ? conventions->decimal_point[0]
-                             : '.';
-  // A multi-byte separator has no single character the year conversion could read.
-  return separator != '\0' && (static_cast<unsigned char>(separator) & 0x80u) == 0 ? separator
-                                                                                   : '.';
 }
 
 CivilDate LocalToday() {

@@ -21,9 +21,6 @@ Lang LanguageFromLocale(const char* lcAll, const char* lcMessages, const char* l
 // The same, read from this process's environment.
 Lang LanguageFromEnvironment();
 
-// The user's decimal separator, from the process's numeric locale taken from the environment.
-char DecimalSeparatorFromLocale();
-
 // Today's date from the local clock.
 CivilDate LocalToday();
 

@@ -12,6 +12,7 @@
 
 #include "cal/environment.h"
 #include "cal/run.h"
+#include "engine/decimal_separator.h"
 
 namespace {
 

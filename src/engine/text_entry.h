@@ -10,7 +10,8 @@ enum TextEntry : int {
   kMonthAbbreviations = 8,      // 8..19: "Jan" .. "Dec", the month picker
   kResultRowLabels = 20,        // 20..25: " In days:" .. " In seconds:", the result grid
   kYearPrefix = 26,             // "year: ", before a year in the date panels
-  kClockLinePrefix = 29,        // before the date on the clock line
+  kClockLinePrefix = 29,        // before the date on the clock line; empty in both languages,
+                                // so that the line begins with the day
   kYearInfoCaptions = 30,       // 30..34: "Year" .. "Element", About Year's upper table
   kCellSpace = 35,              // " ", before an animal or an element
   kAuthorCaptions = 36,         // 36..40: "AUTHOR:" .. "E-mail", About Author's upper table
@@ -40,6 +41,10 @@ enum TextEntry : int {
   kProgramValues = 134,         // 134..138: the program's name .. its site
   kKeypadPrompt = 146,          // "Insert year:"
   kKeypadCancel = 147,          // "Cancel"
+  kKeypadBackSpace = 148,       // "Back space", the "<" key as a screen reader names it
+  kKeypadChangeSign = 149,      // "Change sign", the "+/-" key
+  kKeypadClear = 150,           // "Clear", the "C" key
+  kBlankDayCell = 151,          // "blank", a day cell without a day as a screen reader reads it
 };
 
 }  // namespace dayvane

@@ -17,11 +17,6 @@ void Tell(QWidget& window, const QString& text) {
   QAccessible::updateAccessibility(&event);
 }
 
-std::optional<QString> TextOf(QAccessibleEvent& event) {
-  if (event.type() != QAccessible::Announcement) return std::nullopt;
-  return static_cast<QAccessibleAnnouncementEvent&>(event).message();
-}
-
 #else
 
 // Qt before 6.8 has no announcement. The nearest that a screen reader speaks unasked is a
@@ -75,13 +70,6 @@ void Tell(QWidget& window, const QString& text) {
   QAccessible::updateAccessibility(&event);
 }
 
-std::optional<QString> TextOf(QAccessibleEvent& event) {
-  if (event.type() != QAccessible::ObjectShow) return std::nullopt;
-  QAccessibleInterface* shown = event.accessibleInterface();
-  if (shown == nullptr || shown->role() != QAccessible::Notification) return std::nullopt;
-  return shown->text(QAccessible::Name);
-}
-
 #endif
 
 }  // namespace
@@ -89,12 +77,6 @@ std::optional<QString> TextOf(QAccessibleEvent& event) {
 void Announce(QWidget& window, const std::string& text) {
   if (!QAccessible::isActive()) return;
   Tell(window, QString::fromStdString(text));
-}
-
-std::optional<std::string> AnnouncedText(QAccessibleEvent& event) {
-  const std::optional<QString> text = TextOf(event);
-  if (!text) return std::nullopt;
-  return text->toStdString();
 }
 
 }  // namespace dayvane

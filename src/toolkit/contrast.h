@@ -14,8 +14,9 @@ inline constexpr double kSmoothedTextContrast = 5;
 // The contrast ratio of two colours as WCAG 2 measures it, from 1 to 21.
 double ContrastRatio(const QColor& a, const QColor& b);
 
-// The fill as it is when the text reads on it at `ratio`; otherwise the fill made darker (under a
-// light text) or lighter (under a dark text) in small steps until it does.
+// The fill as it is when the text reads on it at `ratio`; otherwise the fill moved in small steps
+// towards black under a light text, or towards white under a dark text, until it does. A text is
+// light when it stands out more against black than against white.
 QColor ReadableFill(QColor fill, const QColor& text, double ratio = kReadableContrast);
 
 }  // namespace dayvane

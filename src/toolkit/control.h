@@ -25,9 +25,9 @@ class Control : public QtWidget {
   void SetAccessibleDescription(const std::string& description) {
     events_.SetAccessibleDescription(description);
   }
-  // The role a control that Qt would not expose as what it is reads as; with a click, a push
-  // button gets a Press action that runs the click.
-  void SetAccessibleRole(QAccessible::Role role) { events_.SetAccessibleRole(role); }
+  // The role a control that Qt would not expose as what it is reads as, declared right after
+  // the control is made; with a click, a push button gets a Press action that runs the click.
+  void ReadsAs(QAccessible::Role role) { events_.ReadsAs(role); }
   // A control with a click that takes the focus from Tab only, never from a press, runs its click
   // from Space or Enter and shows a focus frame over itself while it has the focus.
   void JoinTabChain() { events_.JoinTabChain(); }

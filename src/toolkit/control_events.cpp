@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/control_events.h"
 
-#include "toolkit/control_accessible.h"
-
 namespace dayvane {
 
 namespace {
@@ -16,7 +14,6 @@ bool IsEnter(const QKeyEvent& event) {
 ControlEvents::ControlEvents(QWidget& control, EventGuard& guard, ControlRules rules)
     : control_(control), guard_(guard), rules_(rules) {
   control_.setProperty(kEventsProperty, QVariant::fromValue(static_cast<void*>(this)));
-  InstallControlAccessibleFactory();
 }
 
 ControlEvents* ControlEvents::Of(const QObject& object) {
@@ -46,16 +43,6 @@ void ControlEvents::SetAccessibleName(const std::string& name) {
   if (control_.accessibleName() == text) return;
   // Qt tells assistive technology of the new name.
   control_.setAccessibleName(text);
-}
-
-void ControlEvents::SetAccessibleRole(QAccessible::Role role) {
-  if (accessibleRole_ == role) return;
-  accessibleRole_ = role;
-  // An interface made before the role was set (a name change makes one) is dropped, so that the
-  // next one is made with the role.
-  QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&control_);
-  if (made != nullptr && made->role() != role)
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void ControlEvents::SetAccessibleDescription(const std::string& description) {

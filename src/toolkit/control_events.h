@@ -75,13 +75,12 @@ class ControlEvents {
   bool HasClick() const { return static_cast<bool>(onClick_); }
 
   void JoinTabChain();
-  bool InTabChain() const { return inTabChain_; }
 
   void SetAccessibleName(const std::string& name);
   void SetAccessibleDescription(const std::string& description);
-  void SetAccessibleRole(QAccessible::Role role);
-  // The role that a kind of control reads as from its creation, where its Qt base reads as
-  // something else (a window, a panel); set before any interface is made, so it makes none.
+  // The role that a control reads as from its creation, where its Qt base reads as something
+  // else (a window, a panel, an image that is pressed as a button); declared when the control is
+  // made, before any interface exists, so it makes none.
   void ReadsAs(QAccessible::Role role) { accessibleRole_ = role; }
   std::optional<QAccessible::Role> AccessibleRole() const { return accessibleRole_; }
   // The control events of a widget made as a control; null for any other widget.

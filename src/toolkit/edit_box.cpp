@@ -7,7 +7,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-#include "toolkit/edit_box_accessible.h"
 #include "toolkit/window_font.h"
 
 namespace dayvane {
@@ -15,7 +14,6 @@ namespace dayvane {
 EditBox::EditBox(QWidget* parent, EventGuard& guard, const Placement& where,
                  const std::string& text)
     : Control(guard, {PressFocus::Untouched, ClickSource::None}, parent) {
-  InstallEditBoxAccessibleFactory();
   Place(*this, where);
   setFont(WindowFont());
   // The box holds text of any length, not only Qt's default of 32767 characters.

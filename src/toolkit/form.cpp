@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 
+#include "toolkit/accessibility.h"
 #include "toolkit/window_font.h"
 
 namespace dayvane {
@@ -21,6 +22,8 @@ Form::Form(EventGuard& guard, const FormLayout& layout, Role role, QWidget* owne
     : Control(guard, {PressFocus::Untouched, ClickSource::None}, owner,
               owner != nullptr ? Qt::Dialog : Qt::Window),
       role_(role) {
+  // The first window, made at start-up, installs the interfaces before any control exists.
+  InstallAccessibleInterfaces();
   // A top-level window, which a screen reader reads as active while it is.
   events_.ReadsAs(QAccessible::Window);
   setObjectName(QString::fromLatin1(layout.name));

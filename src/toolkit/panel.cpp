@@ -6,11 +6,12 @@
 
 namespace dayvane {
 
-Panel::Panel(QWidget* parent, EventGuard& guard, const Placement& where, const std::string& caption)
+Panel::Panel(QWidget* parent, EventGuard& guard, const Placement& where, const std::string& caption,
+             QAccessible::Role role)
     : Control(guard, {PressFocus::Untouched, ClickSource::Release}, parent),
       caption_(new QLabel(this)) {
-  // A panel groups controls inside a window; Qt would read a frame as a window of its own.
-  events_.ReadsAs(QAccessible::Pane);
+  // Qt would read a frame as a window of its own.
+  events_.ReadsAs(role);
   Place(*this, where);
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(1);

@@ -19,7 +19,11 @@ class Panel : public Control<QFrame> {
   Q_OBJECT
 
  public:
-  Panel(QWidget* parent, EventGuard& guard, const Placement& where, const std::string& caption);
+  // A panel reads as a pane that groups controls, or as what `role` says (a panel with a click
+  // that reads as a button): declared here, before the caption names the panel, as naming a
+  // control while a client listens makes its interface.
+  Panel(QWidget* parent, EventGuard& guard, const Placement& where, const std::string& caption,
+        QAccessible::Role role = QAccessible::Pane);
 
   std::string Caption() const { return caption_->text().toStdString(); }
   void SetCaption(const std::string& caption);

@@ -7,7 +7,6 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -49,12 +48,6 @@ void MessageBoxReporter::Report(const std::string& message) {
     if (line != nullptr && text.shown != text.whole) line->setAccessibleName(text.whole);
     box.exec();
   });
-}
-
-char SystemDecimalSeparator() {
-  const QString point = QLocale::system().decimalPoint();
-  if (point.size() == 1 && point.at(0).unicode() < 0x80) return point.at(0).toLatin1();
-  return '.';
 }
 
 }  // namespace dayvane

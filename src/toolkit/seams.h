@@ -41,10 +41,6 @@ class MessageBoxReporter : public ErrorReporter {
   void Report(const std::string& message) override;
 };
 
-// The user's decimal separator, from the system locale ('.' when it is not a single ASCII
-// character).
-char SystemDecimalSeparator();
-
 // What the windows take from outside the program, injected where the windows are created.
 struct Seams {
   const Clock& clock;

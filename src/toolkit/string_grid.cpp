@@ -12,7 +12,7 @@
 #include "toolkit/focus_frame.h"
 #include "toolkit/grid_geometry.h"
 #include "toolkit/mouse_button.h"
-#include "toolkit/string_grid_accessible.h"
+#include "toolkit/string_grid_events.h"
 #include "toolkit/window_font.h"
 
 namespace dayvane {
@@ -57,7 +57,6 @@ StringGrid::StringGrid(QWidget* parent, EventGuard& guard, const Placement& wher
     : Control(guard, {PressFocus::TakeFirstOnAnyPress, ClickSource::None}, parent),
       layout_(layout),
       texts_(static_cast<std::size_t>(layout.columns * layout.rows)) {
-  InstallStringGridAccessibleFactory();
   Place(*this, where);
   setFont(WindowFont());
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -144,11 +143,8 @@ void StringGrid::PaintCells(QPainter& painter, const QRect& dirty) {
   if (!hasFocus()) shared.state &= ~QStyle::State_Active;
   shared.palette.setCurrentColorGroup(
       (shared.state & QStyle::State_Active) != 0 ? QPalette::Active : QPalette::Inactive);
-  // The desktop's selection colour, unless its own selected text cannot be read on it.
-  shared.palette.setColor(
-      QPalette::Highlight,
-      ReadableFill(shared.palette.color(QPalette::Highlight),
-                   shared.palette.color(QPalette::HighlightedText), kSmoothedTextContrast));
+  shared.palette.setColor(QPalette::Highlight,
+                          ReadableHighlight(shared.palette.currentColorGroup()));
   shared.font = font();
   shared.displayAlignment = textAlignment_;
   shared.textElideMode = Qt::ElideNone;
@@ -184,6 +180,25 @@ void StringGrid::PaintCells(QPainter& painter, const QRect& dirty) {
     const int x = CellRect({column, 0}).right() + 1;
     painter.fillRect(device.VerticalLine(x, 0, bottom), lineColor);
   }
+}
+
+// The desktop's selection colour, unless its own selected text cannot be read on it; worked out
+// once for each palette.
+const QColor& StringGrid::ReadableHighlight(QPalette::ColorGroup group) {
+  if (!readableHighlights_) {
+    const QPalette& colours = palette();
+    const auto readable = [&colours](QPalette::ColorGroup of) {
+      return ReadableFill(colours.color(of, QPalette::Highlight),
+                          colours.color(of, QPalette::HighlightedText), kSmoothedTextContrast);
+    };
+    readableHighlights_ = {readable(QPalette::Active), readable(QPalette::Inactive)};
+  }
+  return group == QPalette::Active ? readableHighlights_->active : readableHighlights_->inactive;
+}
+
+void StringGrid::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange) readableHighlights_.reset();
+  Control::changeEvent(event);
 }
 
 bool StringGrid::OnFrame(const QMouseEvent& event) const {

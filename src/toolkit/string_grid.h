@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <QColor>
 #include <QFrame>
+#include <QPalette>
 #include <QString>
 
 #include "toolkit/control.h"
@@ -83,10 +85,12 @@ class StringGrid : public Control<QFrame> {
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   int IndexOf(GridCell cell) const { return cell.row * layout_.columns + cell.column; }
   void PaintCells(QPainter& painter, const QRect& dirty);
+  const QColor& ReadableHighlight(QPalette::ColorGroup group);
   bool OnFrame(const QMouseEvent& event) const;
   void Press(QMouseEvent* event);
   void PressKeyboardCell();
@@ -101,6 +105,11 @@ class StringGrid : public Control<QFrame> {
   MouseDownHandler onMouseDown_;
   CellDescriber describer_;
   QString blankName_;
+  struct Highlights {
+    QColor active;
+    QColor inactive;
+  };
+  std::optional<Highlights> readableHighlights_;  // none until painted after a palette change
 };
 
 }  // namespace dayvane

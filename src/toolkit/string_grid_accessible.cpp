@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include "toolkit/string_grid.h"
+#include "toolkit/string_grid_events.h"
 
 namespace dayvane {
 

@@ -17,7 +17,7 @@
 #include "app/kalendar.h"
 #include "app/year.h"
 #include "app_fixture.h"
-#include "testing/window_activation.h"
+#include "support/window_activation.h"
 
 namespace dayvane::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "testing/window_activation.h"
+#include "support/window_activation.h"
 
 namespace dayvane::testing {
 

@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColor>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +21,7 @@
 
 #include "app_fixture.h"
 #include "contrast_ratio.h"
+#include "toolkit/contrast.h"
 #include "toolkit/image.h"
 #include "toolkit/string_grid.h"
 
@@ -205,6 +208,45 @@ INSTANTIATE_TEST_SUITE_P(Desktops, ContrastTest, ::testing::Values(Desktop::Defa
                          [](const ::testing::TestParamInfo<Desktop>& info) {
                            return info.param == Desktop::Default ? "DefaultColours" : "DarkPalette";
                          });
+
+// A fill that a text cannot be read on is moved towards black under a light text and towards
+// white under a dark one, from every start, black and white included.
+struct FillCase {
+  const char* name;
+  friend void PrintTo(const FillCase& c, std::ostream* out) { *out << c.name; }
+  QColor fill;
+  QColor text;
+  bool darker;  // the fill must end darker than it began; otherwise lighter
+};
+
+class ReadableFillTest : public ::testing::TestWithParam<FillCase> {};
+
+TEST_P(ReadableFillTest, StepsTowardsTheEndTheTextReadsOn) {
+  const FillCase& c = GetParam();
+  ASSERT_LT(Contrast(c.fill, c.text), kReadableContrast);
+  const QColor readable = ReadableFill(c.fill, c.text);
+  EXPECT_GE(Contrast(readable, c.text), kReadableContrast) << readable.name().toStdString();
+  if (c.darker)
+    EXPECT_LT(readable.valueF(), c.fill.valueF()) << readable.name().toStdString();
+  else
+    EXPECT_GT(readable.lightnessF(), c.fill.lightnessF()) << readable.name().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fills, ReadableFillTest,
+    ::testing::Values(FillCase{"BlackTextOnBlack", Qt::black, Qt::black, false},
+                      FillCase{"WhiteTextOnWhite", Qt::white, Qt::white, true},
+                      FillCase{"BlackTextOnDarkBlue", QColor(0, 0, 128), Qt::black, false},
+                      FillCase{"WhiteTextOnLightBlue", QColor(48, 140, 198), Qt::white, true},
+                      // Grey text lighter than its fill: black is still where it reads.
+                      FillCase{"LightGreyTextOnPaleGrey", QColor(200, 200, 200),
+                               QColor(170, 170, 170), true}),
+    [](const ::testing::TestParamInfo<FillCase>& info) { return info.param.name; });
+
+TEST(ReadableFill, LeavesAFillTheTextReadsOn) {
+  EXPECT_EQ(ReadableFill(Qt::black, Qt::white), QColor(Qt::black));
+  EXPECT_EQ(ReadableFill(Qt::white, Qt::black), QColor(Qt::white));
+}
 
 }  // namespace
 }  // namespace dayvane::testing

@@ -13,7 +13,7 @@
 
 #include "app_fixture.h"
 #include "modal_box_watchdog.h"
-#include "testing/window_activation.h"
+#include "support/window_activation.h"
 
 namespace dayvane::testing {
 namespace {

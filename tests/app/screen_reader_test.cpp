@@ -21,8 +21,7 @@
 #include "app/trimmed.h"
 #include "app/year.h"
 #include "app_fixture.h"
-#include "testing/window_activation.h"
-#include "toolkit/announcement.h"
+#include "support/window_activation.h"
 
 namespace dayvane::testing {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "app_fixture.h"
 #include "engine/failure.h"
-#include "testing/window_activation.h"
+#include "support/window_activation.h"
 
 namespace dayvane::testing {
 namespace {

@@ -67,8 +67,9 @@ TEST_F(ProgramTest, StartupLeavesNothingMemorizedAndTheWindowTitled) {
   EXPECT_EQ(Main().Label8->Caption(), "..........");
   EXPECT_EQ(Main().Label9->Caption(), "..........");
   EXPECT_EQ(ResultValues(), std::vector<std::string>(6, ""));
-  EXPECT_FALSE(Information().isVisible());
-  EXPECT_FALSE(Keypad().isVisible());
+  // No other window shows; asking for the small windows here would make them.
+  for (const QWidget* window : QApplication::topLevelWidgets())
+    EXPECT_TRUE(window == &Main() || !window->isVisible()) << window->objectName().toStdString();
 }
 
 // The small windows are made when first asked for, hidden and owned by the main window, and

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar_outcome.h"
-#include "reference/calendar_reference.h"
+#include "support/calendar_reference.h"
 
 namespace dayvane {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "engine/calendar.h"
 #include "engine/failure.h"
-#include "reference/calendar_reference.h"
+#include "support/calendar_reference.h"
 
 namespace dayvane {
 namespace {

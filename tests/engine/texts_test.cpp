@@ -109,6 +109,11 @@ const std::vector<EntryGroup>& ExpectedGroups() {
        {"\"Dayvane\"", "4", "24 January 2004", "", std::string(kWebSite)},
        {"\"Dayvane\"", "4", "24 Января 2004", "", std::string(kWebSite)}},
       {"keypad captions", 146, {"Insert year:", "Cancel"}, {"Введите год:", "Отмена"}},
+      {"keypad key names",
+       148,
+       {"Back space", "Change sign", "Clear"},
+       {"Стереть", "Сменить знак", "Очистить"}},
+      {"blank day cell", 151, {"blank"}, {"пусто"}},
   };
   return groups;
 }

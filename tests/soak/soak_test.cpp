@@ -31,7 +31,7 @@
 #include "soak_oracle.h"
 #include "soak_texts.h"
 #include "soak_year_texts.h"
-#include "testing/window_activation.h"
+#include "support/window_activation.h"
 #include "toolkit/seams.h"
 
 namespace dayvane::soak {

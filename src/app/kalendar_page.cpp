@@ -2,8 +2,6 @@
 // The month page: the day numbers of the month shown, one column per week, Monday at the top.
 #include "app/kalendar.h"
 
-#include "engine/calendar.h"
-#include "engine/month_page.h"
 #include "engine/number_text.h"
 
 namespace dayvane {
@@ -19,24 +17,25 @@ GridCell TForm1::DayCell(std::int32_t day, std::int32_t firstWeekday) {
   return {place.column, place.row};
 }
 
-void TForm1::FillMonthGrid(std::int32_t firstWeekday, std::int32_t month, std::int32_t year) {
+void TForm1::FillMonthGrid(const MonthPage& page) {
   // The page state is set before any cell changes.
-  state_.firstWeekday = firstWeekday;
-  state_.curMonth = month;
-  state_.curYear = year;
+  state_.firstWeekday = page.firstWeekday;
+  state_.curMonth = page.month;
+  state_.curYear = page.year;
   EmptyDayCells();
-  const std::int32_t days = DaysInMonth(month, year);
-  for (std::int32_t day = 1; day <= days; ++day) {
-    const GridCell cell = DayCell(day, firstWeekday);
-    StringGrid1->SetCell(cell.column, cell.row, FormatGeneral(day));
-  }
+  // Week by week, the days in their order.
+  for (int column = kPageFirstWeekColumn; column < kPageFirstWeekColumn + kPageWeekColumns;
+       ++column)
+    for (int row = 0; row < kPageWeekdayRows; ++row)
+      if (const std::int32_t day = page.DayAt(column, row); day != 0)
+        StringGrid1->SetCell(column, row, FormatGeneral(day));
 }
 
 std::int32_t TForm1::ShowMonthPage(std::int32_t month, std::int32_t year) {
-  const FirstWeekday first = FirstWeekdayOfMonth(month, year);
-  state_.dayCount = first.dayCount;
-  FillMonthGrid(first.weekday, month, year);
-  return first.weekday;
+  const MonthPage page = LayOutMonthPage(month, year);
+  state_.dayCount = page.dayCount;
+  FillMonthGrid(page);
+  return page.firstWeekday;
 }
 
 void TForm1::RefreshMonthPage() {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "reference/calendar_reference.h"
+#include "support/calendar_reference.h"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "testing/window_activation.h"
+#include "support/window_activation.h"
 
 #include <QtGlobal>
 
