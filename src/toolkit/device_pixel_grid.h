@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QRect>
 #include <QRectF>
 #include <QTransform>
 
@@ -13,7 +14,8 @@ namespace dayvane {
 // pixels, every line is as thick as the scale rounded, and never thinner than one pixel.
 class DevicePixelGrid {
  public:
-  explicit DevicePixelGrid(const QPainter& painter);
+  // `area` is where the painter may draw, in its coordinates: no line goes past its edges.
+  DevicePixelGrid(const QPainter& painter, const QRect& area);
 
   // The rectangle to fill, in the painter's coordinates, for the line along logical pixel row y
   // from x = left up to x = right, and for the line along column x from y = top up to bottom.
@@ -23,6 +25,8 @@ class DevicePixelGrid {
  private:
   QTransform toDevice_;
   QTransform fromDevice_;
+  int lastRight_;   // the device column just past the area
+  int lastBottom_;  // the device row just past the area
 };
 
 }  // namespace dayvane

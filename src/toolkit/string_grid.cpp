@@ -171,7 +171,7 @@ void StringGrid::PaintCells(QPainter& painter, const QRect& dirty) {
   const QColor lineColor = QColor::fromRgba(static_cast<QRgb>(gridColor));
   const int right = layout_.columns * CellPitch(layout_.cellWidth);
   const int bottom = layout_.rows * CellPitch(layout_.cellHeight);
-  const DevicePixelGrid device(painter);
+  const DevicePixelGrid device(painter, QRect(QPoint(0, 0), ClientRect().size()));
   for (int row = 0; row < layout_.rows; ++row) {
     const int y = CellRect({0, row}).bottom() + 1;
     painter.fillRect(device.HorizontalLine(0, right, y), lineColor);

@@ -346,8 +346,10 @@ TEST_F(AtEveryScaleTest, GridLinesAreAllEquallyThick) {
     const std::vector<int> down =
         runs({scanX, device(origin.y())}, {0, 1},
              deviceEdge(origin.y() + grid->ClientRect().height()) - device(origin.y()));
-    ASSERT_GE(across.size(), 2u) << grid->objectName().toStdString() << " at scale " << scale;
-    ASSERT_GE(down.size(), 2u) << grid->objectName().toStdString() << " at scale " << scale;
+    // The line at the area's far edge may fall wholly outside a clip that Qt rounds inwards;
+    // every line that is drawn is whole.
+    ASSERT_GE(across.size(), 1u) << grid->objectName().toStdString() << " at scale " << scale;
+    ASSERT_GE(down.size(), 1u) << grid->objectName().toStdString() << " at scale " << scale;
     for (const std::vector<int>* lines : {&across, &down})
       for (int thickness : *lines)
         EXPECT_EQ(thickness, expected) << grid->objectName().toStdString() << " at scale " << scale;

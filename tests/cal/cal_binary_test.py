@@ -377,10 +377,15 @@ class Pages(unittest.TestCase):
 
 
 def on_terminal(*arguments, **variables):
-    """The program's output when its standard output is a terminal."""
+    """The program's output when its standard output is a terminal: a terminal that shows reverse
+    video, whatever the caller's TERM and NO_COLOR, unless the variables say otherwise."""
+    variables = {"LANG": "C.UTF-8", "TERM": "xterm", **variables}
+    env = environment(**variables)
+    if "NO_COLOR" not in variables:
+        env.pop("NO_COLOR", None)
     pid, master = pty.fork()
     if pid == 0:
-        os.execve(CAL, [CAL, *arguments], environment(LANG="C.UTF-8", **variables))
+        os.execve(CAL, [CAL, *arguments], env)
     chunks = []
     while True:
         try:
