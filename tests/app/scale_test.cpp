@@ -346,10 +346,14 @@ TEST_F(AtEveryScaleTest, GridLinesAreAllEquallyThick) {
     const std::vector<int> down =
         runs({scanX, device(origin.y())}, {0, 1},
              deviceEdge(origin.y() + grid->ClientRect().height()) - device(origin.y()));
-    // The line at the area's far edge may fall wholly outside a clip that Qt rounds inwards;
-    // every line that is drawn is whole.
-    ASSERT_GE(across.size(), 1u) << grid->objectName().toStdString() << " at scale " << scale;
-    ASSERT_GE(down.size(), 1u) << grid->objectName().toStdString() << " at scale " << scale;
+    // Every line between two cells is there; the line at the area's far edge may fall wholly
+    // outside a clip that Qt rounds inwards. Every line that is drawn is whole.
+    const auto columns = static_cast<std::size_t>(grid->Layout().columns);
+    const auto rows = static_cast<std::size_t>(grid->Layout().rows);
+    const std::string where =
+        grid->objectName().toStdString() + " at scale " + std::to_string(scale);
+    ASSERT_TRUE(across.size() == columns - 1 || across.size() == columns) << where;
+    ASSERT_TRUE(down.size() == rows - 1 || down.size() == rows) << where;
     for (const std::vector<int>* lines : {&across, &down})
       for (int thickness : *lines)
         EXPECT_EQ(thickness, expected) << grid->objectName().toStdString() << " at scale " << scale;
