@@ -8,10 +8,15 @@
 namespace dayvane {
 
 void InstallAccessibleInterfaces() {
-  // Each factory answers for its own kind of control only; Qt asks the one installed last first.
-  InstallControlAccessibleFactory();
-  InstallEditBoxAccessibleFactory();
-  InstallStringGridAccessibleFactory();
+  // Once for the program, by whichever window is made first. Each factory answers for its own
+  // kind of control only; Qt asks the one installed last first.
+  static const bool installed = [] {
+    InstallControlAccessibleFactory();
+    InstallEditBoxAccessibleFactory();
+    InstallStringGridAccessibleFactory();
+    return true;
+  }();
+  static_cast<void>(installed);
 }
 
 }  // namespace dayvane

@@ -59,11 +59,7 @@ QAccessibleInterface* ControlAccessibleFactory(const QString&, QObject* object) 
 }  // namespace
 
 void InstallControlAccessibleFactory() {
-  static const bool installed = [] {
-    QAccessible::installFactory(ControlAccessibleFactory);
-    return true;
-  }();
-  static_cast<void>(installed);
+  QAccessible::installFactory(ControlAccessibleFactory);
 }
 
 }  // namespace dayvane

@@ -122,11 +122,7 @@ QAccessibleInterface* EditBoxAccessibleFactory(const QString&, QObject* object) 
 }  // namespace
 
 void InstallEditBoxAccessibleFactory() {
-  static const bool installed = [] {
-    QAccessible::installFactory(EditBoxAccessibleFactory);
-    return true;
-  }();
-  static_cast<void>(installed);
+  QAccessible::installFactory(EditBoxAccessibleFactory);
 }
 
 }  // namespace dayvane

@@ -218,11 +218,7 @@ void Tell(StringGrid& grid, GridCell cell, QAccessible::Event type) {
 }  // namespace
 
 void InstallStringGridAccessibleFactory() {
-  static const bool installed = [] {
-    QAccessible::installFactory(StringGridAccessibleFactory);
-    return true;
-  }();
-  static_cast<void>(installed);
+  QAccessible::installFactory(StringGridAccessibleFactory);
 }
 
 void TellGridCellChanged(StringGrid& grid, GridCell cell) {
