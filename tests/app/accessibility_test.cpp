@@ -317,6 +317,39 @@ TEST_F(AccessibilityEventTest, ACellWhoseDescriptionChangedIsMadeAnew) {
   EXPECT_EQ(QAccessible::accessibleInterface(juneOf2005Id), nullptr);
 }
 
+// A screen reader may keep the label it read with a box for as long as the box is the same
+// object to it: a box whose label changed with the language is a new object, made once the box
+// is left when it had the focus.
+TEST_F(AccessibilityEventTest, TheYearBoxIsMadeAnewWhenItsLabelChanges) {
+  Start();
+  EditBox& box = *Main().Edit1;
+  const auto idOfTheBox = [&] { return QAccessible::uniqueId(&Interface(box)); };
+  const auto labelOfTheBox = [&] {
+    const auto labels = Interface(box).relations(QAccessible::Label);
+    return labels.size() == 1 ? Name(*labels.front().first) : std::string("(no one label)");
+  };
+  Main().StringGrid2->setFocus(Qt::TabFocusReason);
+  const QAccessible::Id english = idOfTheBox();
+  Click(*Main().Image1);
+  const QAccessible::Id russian = idOfTheBox();
+  EXPECT_NE(russian, english);
+  EXPECT_EQ(QAccessible::accessibleInterface(english), nullptr);
+  EXPECT_EQ(Name(Interface(box)), "Год:");
+  EXPECT_EQ(labelOfTheBox(), "Год:");
+  Click(*Main().Image1);  // the same language: nothing new
+  EXPECT_EQ(idOfTheBox(), russian);
+
+  // A flag pressed by the mouse takes no focus: the box keeps it, and its object, until it is
+  // left.
+  box.setFocus(Qt::TabFocusReason);
+  Click(*Main().Image2);
+  EXPECT_EQ(idOfTheBox(), russian);
+  EXPECT_EQ(Name(Interface(box)), "Year:");
+  Main().StringGrid2->setFocus(Qt::TabFocusReason);
+  EXPECT_NE(idOfTheBox(), russian);
+  EXPECT_EQ(labelOfTheBox(), "Year:");
+}
+
 TEST_F(AccessibilityTest, AGridIsATableOfItsCellsRowByRow) {
   Start();
   QAccessibleInterface& table = Interface(*Main().StringGrid2);
