@@ -16,7 +16,7 @@ void TForm1::ApplyAccessibleTexts() {
   Panel9->SetAccessibleName(HintName(kHintTodayButton));
   Panel7->SetAccessibleDescription(HintName(kHintMemorize));
   Button1->SetAccessibleName(HintName(kHintMemorize));
-  Edit1->SetAccessibleName(Trimmed(Label1->Caption()));
+  Edit1->Rename(Trimmed(Label1->Caption()));
   Edit1->SetAccessibleDescription(HintName(kHintYearBox));
   StringGrid2->SetAccessibleName(HintName(kHintMonthPicker));
   StringGrid1->SetAccessibleName(HintName(kHintDayGrid));

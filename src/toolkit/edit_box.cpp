@@ -2,11 +2,13 @@
 #include "toolkit/edit_box.h"
 
 #include <limits>
+#include <utility>
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include "toolkit/edit_box_accessible.h"
 #include "toolkit/window_font.h"
 
 namespace dayvane {
@@ -55,7 +57,20 @@ void EditBox::focusInEvent(QFocusEvent* event) {
   if (event->reason() != Qt::MouseFocusReason && !comesBack) selectAll();
 }
 
+void EditBox::Rename(const std::string& name) {
+  const QString renamed = QString::fromStdString(name);
+  if (accessibleName() == renamed) return;
+  const bool named = !accessibleName().isEmpty();
+  SetAccessibleName(name);
+  if (!named) return;
+  if (hasFocus())
+    renewOnLeaving_ = true;
+  else
+    RenewEditBoxAccessible(*this);
+}
+
 void EditBox::focusOutEvent(QFocusEvent* event) {
+  if (std::exchange(renewOnLeaving_, false)) RenewEditBoxAccessible(*this);
   QLineEdit::focusOutEvent(event);
   leftWithWindow_ = WithWindow(*event);
   if (leftWithWindow_) return;

@@ -28,6 +28,12 @@ class EditBox : public Control<QLineEdit> {
   // a long text stay in view.
   void SetText(const std::string& text);
 
+  // Names the box with its label's text. A screen reader may keep the label it read with the box
+  // for as long as the box is the same object to it (Orca 48 keeps it for good), so a box named
+  // anew is made anew for assistive technology: at once, or once it has lost the focus, so that
+  // the object a screen reader is on never goes away under it.
+  void Rename(const std::string& name);
+
   void SetOnExit(Handler handler) { onExit_ = std::move(handler); }
   // Enter moves the focus on as Tab does, so that the exit runs once, as when leaving the box.
   void SetEnterMovesFocus() { enterMovesFocus_ = true; }
@@ -42,6 +48,7 @@ class EditBox : public Control<QLineEdit> {
   bool enterMovesFocus_ = false;
   // The focus left with the window (another window or program became active, or a popup opened).
   bool leftWithWindow_ = false;
+  bool renewOnLeaving_ = false;  // renamed while it had the focus
 
   void ShowStartUnlessFocused();
 };

@@ -125,4 +125,10 @@ void InstallEditBoxAccessibleFactory() {
   QAccessible::installFactory(EditBoxAccessibleFactory);
 }
 
+void RenewEditBoxAccessible(EditBox& box) {
+  if (!QAccessible::isActive()) return;
+  if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&box))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
 }  // namespace dayvane

@@ -10,4 +10,9 @@ namespace dayvane {
 // (InstallAccessibleInterfaces).
 void InstallEditBoxAccessibleFactory();
 
+class EditBox;
+// The box's interface is made anew, under a new id, the next time assistive technology asks for
+// it; nothing while none listens.
+void RenewEditBoxAccessible(EditBox& box);
+
 }  // namespace dayvane

@@ -63,6 +63,9 @@ StringGrid::StringGrid(QWidget* parent, EventGuard& guard, const Placement& wher
   setLineWidth(kFrameWidth);
   // The focus is taken by the press itself, so that a failed exit can abandon the press.
   setFocusPolicy(Qt::TabFocus);
+  focusTell_.setSingleShot(true);
+  focusTell_.setInterval(kFocusTellDelay);
+  connect(&focusTell_, &QTimer::timeout, this, &StringGrid::TellKeyboardCellAsFocus);
 }
 
 QString StringGrid::CellName(GridCell cell) const {
@@ -98,6 +101,8 @@ GridCell StringGrid::SelectedCell() const {
 void StringGrid::SetKeyboardCell(GridCell cell) {
   const bool moved = keyboardCell_ != cell;
   keyboardCell_ = cell;
+  // The cell left and the cell reached change their descriptions.
+  if (moved) RenewChangedGridCells(*this);
   const std::optional<GridCell> highlighted =
       cell.column >= layout_.fixedColumns ? std::optional(cell) : std::nullopt;
   if (highlighted != highlighted_) {
@@ -105,7 +110,18 @@ void StringGrid::SetKeyboardCell(GridCell cell) {
     if (highlighted_) TellGridHighlight(*this, *highlighted_);
   }
   update();
-  if (moved && hasFocus()) TellGridFocus(*this, cell);
+  if (moved && hasFocus()) {
+    focusTell_.stop();
+    TellGridFocus(*this, cell);
+  }
+}
+
+// The page or the language may have changed the keyboard cell's description since a screen
+// reader last read it.
+void StringGrid::TellKeyboardCellAsFocus() {
+  if (!hasFocus() || !keyboardCell_) return;
+  RenewChangedGridCells(*this);
+  TellGridFocus(*this, *keyboardCell_);
 }
 
 std::optional<GridCell> StringGrid::CellAt(int x, int y) const {
@@ -255,18 +271,16 @@ void StringGrid::focusInEvent(QFocusEvent* event) {
       (!keyboardCell_ || keyboardCell_->column < layout_.fixedColumns))
     keyboardCell_ = GridCell{layout_.fixedColumns, keyboardCell_ ? keyboardCell_->row : 0};
   update();
-  // Qt tells the grid itself as the focus once this handler returns; the keyboard cell is told
-  // after it, so that a screen reader ends on the cell rather than on the whole table.
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        if (hasFocus() && keyboardCell_) TellGridFocus(*this, *keyboardCell_);
-      },
-      Qt::QueuedConnection);
+  // Qt tells the grid itself as the focus once this handler returns, and the keyboard cell is
+  // told a moment after it. A screen reader presents the grid (its name and size) and then the
+  // cell; told at once, the grid's focus would be undone by the cell's before a screen reader
+  // that takes its events in batches had read it, and the grid's name would go unspoken.
+  focusTell_.start();
 }
 
 void StringGrid::focusOutEvent(QFocusEvent* event) {
   Control::focusOutEvent(event);
+  focusTell_.stop();
   update();
 }
 

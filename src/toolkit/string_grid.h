@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include <QFrame>
 #include <QPalette>
 #include <QString>
+#include <QTimer>
 
 #include "toolkit/control.h"
 #include "toolkit/grid_moves.h"
@@ -34,6 +36,9 @@ class StringGrid : public Control<QFrame> {
   Q_OBJECT
 
  public:
+  // How long after the grid itself the keyboard cell is told as the focus, on entering the grid.
+  static constexpr std::chrono::milliseconds kFocusTellDelay{250};
+
   StringGrid(QWidget* parent, EventGuard& guard, const Placement& where, const GridLayout& layout);
 
   std::string Cell(int column, int row) const;
@@ -62,8 +67,8 @@ class StringGrid : public Control<QFrame> {
 
   void SetOnMouseDown(MouseDownHandler handler) { onMouseDown_ = std::move(handler); }
 
-  // What assistive technology reads as a cell's description (the full date of a day cell), asked
-  // for only when it reads the cell; none by default.
+  // What assistive technology reads as the keyboard cell's description (the full date of a day
+  // cell), asked for only when it reads the cell; none by default. Other cells have none.
   using CellDescriber = std::function<std::string(GridCell)>;
   void SetCellDescriber(CellDescriber describer) { describer_ = std::move(describer); }
   std::string CellDescription(GridCell cell) const {
@@ -96,6 +101,7 @@ class StringGrid : public Control<QFrame> {
   void PressKeyboardCell();
   void MoveKeyboardCell(GridMove move);
   void SetKeyboardCell(GridCell cell);
+  void TellKeyboardCellAsFocus();
 
   GridLayout layout_;
   std::vector<QString> texts_;  // row by row
@@ -110,6 +116,7 @@ class StringGrid : public Control<QFrame> {
     QColor inactive;
   };
   std::optional<Highlights> readableHighlights_;  // none until painted after a palette change
+  QTimer focusTell_;  // tells the keyboard cell as the focus once the grid itself was told
 };
 
 }  // namespace dayvane

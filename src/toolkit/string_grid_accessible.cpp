@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/string_grid_accessible.h"
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include <QAccessible>
@@ -43,12 +45,15 @@ class GridPartAccessible : public QAccessibleInterface {
   QString text(QAccessible::Text kind) const override {
     if (!isValid()) return {};
     if (kind == QAccessible::Name) return grid_->CellName(cell_);
-    if (kind == QAccessible::Description)
-      return QString::fromStdString(grid_->CellDescription(cell_));
+    if (kind == QAccessible::Description) return Description();
     return {};
   }
 
  protected:
+  virtual QString Description() const {
+    return QString::fromStdString(grid_->CellDescription(cell_));
+  }
+
   QPointer<StringGrid> grid_;
   GridCell cell_;
 };
@@ -75,10 +80,10 @@ class CellAccessible : public GridPartAccessible, public QAccessibleTableCellInt
     if (!isValid()) return state;
     if (!grid_->rect().intersects(grid_->CellRect(cell_).translated(grid_->ClientOrigin())))
       state.invisible = true;
-    if (cell_.column >= grid_->Layout().fixedColumns) {
-      state.selectable = true;
-      state.focusable = true;
-    }
+    // The highlight goes with the keyboard cell, so no cell is "selectable" apart from being
+    // focused: a screen reader that says "not selected" of every other cell of a row read
+    // whole would say nothing the user needs.
+    if (cell_.column >= grid_->Layout().fixedColumns) state.focusable = true;
     state.selected = grid_->IsHighlighted(cell_);
     state.focused = grid_->SelectedCell() == cell_;
     return state;
@@ -96,6 +101,25 @@ class CellAccessible : public GridPartAccessible, public QAccessibleTableCellInt
   int columnExtent() const override { return 1; }
   int rowExtent() const override { return 1; }
   QAccessibleInterface* table() const override { return parent(); }
+
+  // Whether the description handed out before is no longer the cell's.
+  bool DescriptionChanged() const { return told_ && *told_ != CurrentDescription(); }
+
+ protected:
+  QString Description() const override {
+    told_ = CurrentDescription();
+    return *told_;
+  }
+
+ private:
+  // Only the keyboard cell is described: a screen reader that reads a whole row with each
+  // cell's description then names the focused cell alone by its description, and its
+  // neighbours by their texts.
+  QString CurrentDescription() const {
+    return grid_->SelectedCell() == cell_ ? GridPartAccessible::Description() : QString();
+  }
+
+  mutable std::optional<QString> told_;  // the description last handed out
 };
 
 class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
@@ -105,9 +129,8 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
         cells_(static_cast<std::size_t>(grid->Layout().columns * grid->Layout().rows), 0) {}
 
   ~GridAccessible() override {
-    for (const QAccessible::Id id : cells_)
-      if (id != 0 && QAccessible::accessibleInterface(id) != nullptr)
-        QAccessible::deleteAccessibleInterface(id);
+    Delete(cells_);
+    Delete(replaced_);
   }
 
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -179,6 +202,25 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   bool unselectColumn(int) override { return false; }
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
+  // A cell whose description changed since it was read is made anew, under a new id: a screen
+  // reader may keep what it read of an object for a while whatever it is told (Orca 48 keeps a
+  // description for up to two seconds), and would read the old description with the new cell.
+  // The objects replaced stay valid until the next renewal, because a screen reader compares
+  // the cell it leaves, often one replaced, with the cell it reaches.
+  void RenewChangedCells() {
+    std::vector<QAccessible::Id> replaced;
+    for (QAccessible::Id& id : cells_) {
+      const auto* cell =
+          id != 0 ? dynamic_cast<CellAccessible*>(QAccessible::accessibleInterface(id)) : nullptr;
+      if (cell == nullptr || !cell->DescriptionChanged()) continue;
+      replaced.push_back(id);
+      id = 0;
+    }
+    if (replaced.empty()) return;
+    Delete(replaced_);
+    replaced_ = std::move(replaced);
+  }
+
  private:
   StringGrid* Grid() const { return static_cast<StringGrid*>(widget()); }
   const GridLayout& Layout() const { return Grid()->Layout(); }
@@ -191,7 +233,14 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
     return cells;
   }
 
+  static void Delete(const std::vector<QAccessible::Id>& ids) {
+    for (const QAccessible::Id id : ids)
+      if (id != 0 && QAccessible::accessibleInterface(id) != nullptr)
+        QAccessible::deleteAccessibleInterface(id);
+  }
+
   mutable std::vector<QAccessible::Id> cells_;
+  std::vector<QAccessible::Id> replaced_;  // the cells made anew at the last renewal
 };
 
 QAccessibleInterface* StringGridAccessibleFactory(const QString&, QObject* object) {
@@ -231,6 +280,12 @@ void TellGridFocus(StringGrid& grid, GridCell cell) {
 
 void TellGridHighlight(StringGrid& grid, GridCell cell) {
   Tell(grid, cell, QAccessible::Selection);
+}
+
+void RenewChangedGridCells(StringGrid& grid) {
+  if (!QAccessible::isActive()) return;
+  if (auto* table = dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(&grid)))
+    table->RenewChangedCells();
 }
 
 }  // namespace dayvane

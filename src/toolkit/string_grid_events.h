@@ -12,5 +12,8 @@ class StringGrid;
 void TellGridCellChanged(StringGrid& grid, GridCell cell);
 void TellGridFocus(StringGrid& grid, GridCell cell);
 void TellGridHighlight(StringGrid& grid, GridCell cell);
+// The cells whose descriptions changed since assistive technology read them are made anew, so
+// that nothing it kept of the old ones is read again; done before anything is told of them.
+void RenewChangedGridCells(StringGrid& grid);
 
 }  // namespace dayvane

@@ -57,10 +57,9 @@ class Step:
     name: str
     keys: list  # xdotool key names, or ("type", text), or "focus" for the window manager's part
     expected: list = field(default_factory=list)  # what Orca is to speak: see heard()
-    # Spoken as well by an Orca that names the table a cell lies in when the focus enters it;
-    # Orca 48 reads the cell's row alone, and at times reads a row header of the result grid
-    # from another row after the language changed.
-    context: list = field(default_factory=list)
+    # What Orca must not speak before it has spoken all it is to speak: an old description, a
+    # selection state read out for each cell of a row.
+    unheard: list = field(default_factory=list)
 
 
 def send(keys, window):
@@ -110,15 +109,21 @@ def describe(expected):
         else f"'{expected}'"
 
 
-def play(step, log, window, names_tables):
+def play(step, log, window):
     mark = len(log.spoken)
     send(step.keys, window)
-    expected = step.expected + (step.context if names_tables else [])
     deadline = time.monotonic() + TIMEOUT
     while True:
         log.poll()
         since = log.spoken[mark:]
-        missing = [e for e in expected if not heard(e, since)]
+        missing = [e for e in step.expected if not heard(e, since)]
+        wrong = [e for e in step.unheard if heard(e, since)]
+        if not missing and wrong:
+            print(f"FAIL {step.name}: spoken: {', '.join(describe(e) for e in wrong)}")
+            print("     Orca spoke since the step began:")
+            for text in since:
+                print(f"       '{text}'")
+            return False
         if not missing:
             print(f"ok   {step.name}: " + " | ".join(since))
             return True
@@ -148,6 +153,8 @@ def main_window(program_process):
 # "button") are in Orca's language, which the environment fixes to English.
 ENGLISH = {
     "year_box": "Year: text",
+    "year_label": "Year:",
+    "year_box_description": "ENTER YEAR",
     "month_picker": "SELECT MONTH",
     "months": ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"],
     "month_names": ["January", "February", "March", "April", "May", "June", "July", "August",
@@ -159,6 +166,7 @@ ENGLISH = {
     "day_grid": "SELECT DAY",
     "tuesday_row": ("TU", "1", "8", "15", "22", "29"),
     "june_1": "1 June 2004",
+    "june_8": "8 June 2004",
     "memorized": "2-nd date: 1 June, year: 2004. In days: 0",
     "wednesday_row": ("WE", "2", "9", "16", "23", "30"),
     "june_2": "2 June 2004",
@@ -174,10 +182,13 @@ ENGLISH = {
     "keypad_button": ["ENTER YEAR", "button"],
     "keypad_box": "Insert year:",
     "russian_flag_told": "ВЫБРАТЬ РУССКИЙ ЯЗЫК",
+    "english_flag_told": "SELECT ENGLISH LANGUAGE",
     "monday_row": ("MO", "blank", "7", "14", "21", "28"),
 }
 RUSSIAN = {
     "year_box": "Год: text",
+    "year_label": "Год:",
+    "year_box_description": "ВВЕДИТЕ ГОД",
     "month_picker": "ВЫБЕРИТЕ МЕСЯЦ",
     "months": ["Янв", "Фев", "Мар", "Апр", "Май", "Июн", "Июл", "Авг", "Сен", "Окт", "Ноя", "Дек"],
     "month_names": ["Январь", "Февраль", "Март", "Апрель", "Май", "Июнь", "Июль", "Август",
@@ -189,6 +200,7 @@ RUSSIAN = {
     "day_grid": "ВЫБЕРИТЕ ДЕНЬ",
     "tuesday_row": ("ВТ", "1", "8", "15", "22", "29"),
     "june_1": "1 Июнь 2004",
+    "june_8": "8 Июнь 2004",
     "memorized": "2-ая дата: 1 Июнь, год: 2004. В днях: 0",
     "wednesday_row": ("СР", "2", "9", "16", "23", "30"),
     "june_2": "2 Июнь 2004",
@@ -204,8 +216,34 @@ RUSSIAN = {
     "keypad_button": ["ВВЕДИТЕ ГОД", "button"],
     "keypad_box": "Введите год:",
     "russian_flag_told": "ВЫБРАТЬ РУССКИЙ ЯЗЫК",
+    "english_flag_told": "SELECT ENGLISH LANGUAGE",
     "monday_row": ("ПН", "пусто", "7", "14", "21", "28"),
 }
+
+
+def june_in_the_picker(texts, year):
+    """The month picker's June read after its row: its cell, then its description."""
+    return (texts["months"][5], f"{texts['month_names'][5]} {year}")
+
+
+def switch(to_russian):
+    """From the month picker onto a flag, Enter on it, and back through the year box into the
+    month picker: the box's label and description and June are read in the new language. The
+    Russian flag is the stop before the year box, the English flag the one before it."""
+    texts, old = (RUSSIAN, ENGLISH) if to_russian else (ENGLISH, RUSSIAN)
+    flag, told = ("Russian", texts["russian_flag_told"]) if to_russian else \
+        ("English", texts["english_flag_told"])
+    tabs = 2 if to_russian else 3
+    return [
+        Step(f"Shift+Tab onto the {flag} flag, Enter: the switch is told",
+             ["shift+Tab"] * tabs + ["Return"], [told]),
+        Step(f"Tab back onto the year box: its label and description in {flag}",
+             ["Tab"] * (tabs - 1), [texts["year_box"], texts["year_box_description"]],
+             [f"{old['year_label']} {texts['year_label']}", old["year_box_description"]]),
+        Step(f"Tab into the month picker: June in {flag}, described afresh", ["Tab"],
+             [texts["month_picker"], june_in_the_picker(texts, 2004)],
+             [f"{old['month_names'][5]} 2004"]),
+    ]
 
 
 def steps(texts, russian):
@@ -214,6 +252,10 @@ def steps(texts, russian):
     today = datetime.date.today()
     half_year = t["months"][:6] if today.month <= 6 else t["months"][6:]
     month_name = t["month_names"][today.month - 1]
+    june = t["month_names"][5]
+    # Orca 48 reads a whole row of a table, each cell's description and, for a cell that could
+    # be selected apart from the focus, its state: only the focused cell may stand out.
+    only_the_focus = ["not selected"]
     start = [Step("start-up", ["focus"], ["Dayvane frame", "Year: text"])]
     if russian:
         start += [
@@ -223,50 +265,56 @@ def steps(texts, russian):
                  ["Return", "Tab"], [t["russian_flag_told"], t["year_box"]]),
         ]
     return start + [
-        Step("type 2004, Enter: the new page, the month picker", [("type", "2004"), "Return"],
-             [f"{month_name} 2004", tuple(half_year)],
-             [t["month_picker"], "table with 2 rows 7 columns"]),
-        Step("Ctrl+Home, End: the arrows' cells, each month described",
-             ["ctrl+Home", "End"],
-             [tuple(t["months"][:6]), f"{t['month_names'][0]} 2004", f"{t['month_names'][5]} 2004"]),
+        Step("type 2004, Enter: the new page, the month picker named, its row",
+             [("type", "2004"), "Return"],
+             [f"{month_name} 2004", t["month_picker"], "table with 2 rows 7 columns",
+              tuple(half_year)], only_the_focus),
+        Step("Ctrl+Home: the first row, only the focused month described", ["ctrl+Home"],
+             [tuple(t["months"][:6]), f"{t['month_names'][0]} 2004"],
+             only_the_focus + [f"{t['month_names'][1]} 2004"]),
+        Step("End: June described", ["End"], [june_in_the_picker(t, 2004)]),
+        # Orca 48 keeps what it read of an object for up to two seconds: read again so soon
+        # after a new page, a cell must not bring back its old description.
+        Step("Shift+Tab, type 2005, Tab: June described with the new year",
+             ["shift+Tab", ("type", "2005"), "Tab"], [june_in_the_picker(t, 2005)],
+             [f"{june} 2004"]),
+        Step("Shift+Tab, type 2004, Tab: June described with 2004 again",
+             ["shift+Tab", ("type", "2004"), "Tab"], [june_in_the_picker(t, 2004)],
+             [f"{june} 2005"]),
+    ] + switch(not russian) + switch(russian) + [
         Step("Enter on June: the date panel", ["Return"], [t["first_of_june"]]),
         Step("Tab onto >", ["Tab"], [t["memorize_button"]]),
-        Step("Tab into the result grid", ["Tab"], [],
+        Step("Tab into the result grid", ["Tab"],
              [t["result_grid"], "table with 6 rows 2 columns", t["result_label"]]),
-        Step("Tab into the day grid", ["Tab"], [t["tuesday_row"], t["june_1"]],
-             [t["day_grid"], "table with 7 rows 7 columns"]),
+        Step("Tab into the day grid", ["Tab"],
+             [t["day_grid"], "table with 7 rows 7 columns", t["tuesday_row"], t["june_1"]],
+             only_the_focus + [t["june_8"]]),
         Step("Shift+Tab twice onto >, Enter: memorize", ["shift+Tab", "shift+Tab", "Return"],
              [t["memorized"]]),
         Step("Tab twice into the day grid, Down", ["Tab", "Tab", "Down"],
-             [t["wednesday_row"], t["june_2"]]),
+             [t["day_grid"], t["wednesday_row"], t["june_2"]], only_the_focus),
         Step("Enter on the day: the date panel and the distance", ["Return"],
              [t["second_of_june"]]),
-        Step("Up twice onto the blank cell before the 1st", ["Up", "Up"], [t["monday_row"]]),
+        Step("Up twice onto the blank cell before the 1st", ["Up", "Up"], [t["monday_row"]],
+             only_the_focus),
         Step("Down twice, back on the 2nd", ["Down", "Down"], [t["wednesday_row"], t["june_2"]]),
-        Step("Shift+Tab into the result grid", ["shift+Tab"], [("1",)],
+        Step("Shift+Tab into the result grid", ["shift+Tab"],
              [t["result_grid"], t["result_row"]]),
         Step("Tab twice onto About Year", ["Tab", "Tab"], [t["about_year"]]),
         Step("Enter: the information window", ["Return"],
-             ["Information about frame", t["information_year"]], [t["information_table"]]),
+             ["Information about frame", t["information_table"], t["information_year"]],
+             only_the_focus),
         Step("Down twice: the animal with its row's label", ["Down", "Down"], [t["symbol_row"]]),
-        Step("Tab into the eras", ["Tab"], [t["old_christian_era"], t["old_christian_name"]],
-             [t["eras_table"]]),
+        Step("Tab into the eras", ["Tab"],
+             [t["eras_table"], t["old_christian_era"], t["old_christian_name"]], only_the_focus),
         Step("Escape, back in the main window", ["Escape", "focus"], ["Dayvane frame"]),
         Step("Tab onto the keypad button", ["Tab", "Tab", "Tab", "Tab"], [t["keypad_button"]]),
         Step("Enter: the keypad", ["Return"], ["Year frame", t["keypad_box"]]),
         Step("Tab onto the key 1, Space, Tab twice onto 3, Space: the box's text",
              ["Tab", "space", "Tab", "Tab", "space"], ["13"]),
         # The main window shows June since the day grid's steps.
-        Step("Tab onto OK, Enter: the new page", ["Tab"] * 11 + ["Return"],
-             [f"{t['month_names'][5]} 13"]),
+        Step("Tab onto OK, Enter: the new page", ["Tab"] * 11 + ["Return"], [f"{june} 13"]),
     ]
-
-
-def orca_names_tables():
-    """Orca before 48 names the table, and its size, when the focus enters a cell of it."""
-    version = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
-    major = re.search(r"(\d+)\.\d+", version)
-    return major is not None and int(major.group(1)) < 48
 
 
 def run(language, texts, program, log, program_log):
@@ -278,9 +326,8 @@ def run(language, texts, program, log, program_log):
         if window is None:
             print("FAIL: no window \"Dayvane\" appeared")
             return False
-        names_tables = orca_names_tables()
         for step in steps(texts, language == "Russian"):
-            if not play(step, log, window, names_tables):
+            if not play(step, log, window):
                 return False
         return True
     finally:

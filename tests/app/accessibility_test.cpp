@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QtGui/private/qguiapplication_p.h>
@@ -262,6 +263,93 @@ TEST_F(AccessibilityEventTest, TheKeyboardCellIsToldAsTheFocusAndTheHighlightAsT
   EXPECT_EQ(table.tableInterface()->selectedCells().front(), table.focusChild());
 }
 
+// A screen reader may keep what it read of a cell for a while, whatever it is told: a cell whose
+// description changed since it was read is a new object when it is next told as the focus.
+TEST_F(AccessibilityEventTest, ACellWhoseDescriptionChangedIsMadeAnew) {
+  Start();  // June 2004: June is the month picker's keyboard cell
+  StringGrid& picker = *Main().StringGrid2;
+  QAccessibleTableInterface& table = *Interface(picker).tableInterface();
+  const auto cell = [&](int column) { return table.cellAt(0, column); };
+  const auto describe = [&](int column) {
+    return cell(column)->text(QAccessible::Description).toStdString();
+  };
+  const auto toldFocus = [&](int column) {
+    for (const SeenEvent& event : events_)
+      if (event.type == QAccessible::Focus && event.object == &picker &&
+          event.child == ChildOf(picker, column, 0))
+        return true;
+    return false;
+  };
+  QAccessibleInterface* const april = cell(4);  // never read
+  QAccessibleInterface* const may = cell(5);
+  QAccessibleInterface* const june = cell(6);
+  const QAccessible::Id juneId = QAccessible::uniqueId(june);
+  ASSERT_EQ(describe(5), "");
+  ASSERT_EQ(describe(6), "June 2004");
+
+  // A new year, then back into the picker: June reads anew, May as before.
+  TypeYear("2005");
+  picker.setFocus(Qt::TabFocusReason);  // the year is taken over on leaving the box
+  ASSERT_TRUE(QTest::qWaitFor([&] { return toldFocus(6); }, 5000));
+  QAccessibleInterface* const juneOf2005 = cell(6);
+  const QAccessible::Id juneOf2005Id = QAccessible::uniqueId(juneOf2005);
+  EXPECT_NE(juneOf2005Id, juneId);
+  EXPECT_NE(QAccessible::accessibleInterface(juneId), nullptr) << "valid until the next renewal";
+  EXPECT_EQ(Interface(picker).focusChild(), juneOf2005);
+  EXPECT_EQ(describe(6), "June 2005");
+  EXPECT_EQ(cell(5), may);
+
+  // A move: the cell left and the cell reached are new; the one left stays valid meanwhile.
+  events_.clear();
+  QTest::keyClick(&picker, Qt::Key_Left);
+  EXPECT_TRUE(toldFocus(5));
+  EXPECT_NE(cell(5), may);
+  EXPECT_NE(cell(6), juneOf2005);
+  EXPECT_EQ(QAccessible::accessibleInterface(juneOf2005Id), juneOf2005);
+  EXPECT_EQ(QAccessible::accessibleInterface(juneId), nullptr);
+  EXPECT_EQ(describe(5), "May 2005");
+  EXPECT_EQ(describe(6), "");
+
+  // A cell never read keeps its object; the cells replaced before are gone now.
+  QTest::keyClick(&picker, Qt::Key_Left);
+  EXPECT_EQ(cell(4), april);
+  EXPECT_EQ(describe(4), "April 2005");
+  EXPECT_EQ(QAccessible::accessibleInterface(juneOf2005Id), nullptr);
+}
+
+// A screen reader may keep the label it read with a box for as long as the box is the same
+// object to it: a box whose label changed with the language is a new object, made once the box
+// is left when it had the focus.
+TEST_F(AccessibilityEventTest, TheYearBoxIsMadeAnewWhenItsLabelChanges) {
+  Start();
+  EditBox& box = *Main().Edit1;
+  const auto idOfTheBox = [&] { return QAccessible::uniqueId(&Interface(box)); };
+  const auto labelOfTheBox = [&] {
+    const auto labels = Interface(box).relations(QAccessible::Label);
+    return labels.size() == 1 ? Name(*labels.front().first) : std::string("(no one label)");
+  };
+  Main().StringGrid2->setFocus(Qt::TabFocusReason);
+  const QAccessible::Id english = idOfTheBox();
+  Click(*Main().Image1);
+  const QAccessible::Id russian = idOfTheBox();
+  EXPECT_NE(russian, english);
+  EXPECT_EQ(QAccessible::accessibleInterface(english), nullptr);
+  EXPECT_EQ(Name(Interface(box)), "Год:");
+  EXPECT_EQ(labelOfTheBox(), "Год:");
+  Click(*Main().Image1);  // the same language: nothing new
+  EXPECT_EQ(idOfTheBox(), russian);
+
+  // A flag pressed by the mouse takes no focus: the box keeps it, and its object, until it is
+  // left.
+  box.setFocus(Qt::TabFocusReason);
+  Click(*Main().Image2);
+  EXPECT_EQ(idOfTheBox(), russian);
+  EXPECT_EQ(Name(Interface(box)), "Year:");
+  Main().StringGrid2->setFocus(Qt::TabFocusReason);
+  EXPECT_NE(idOfTheBox(), russian);
+  EXPECT_EQ(labelOfTheBox(), "Year:");
+}
+
 TEST_F(AccessibilityTest, AGridIsATableOfItsCellsRowByRow) {
   Start();
   QAccessibleInterface& table = Interface(*Main().StringGrid2);
@@ -276,8 +364,10 @@ TEST_F(AccessibilityTest, AGridIsATableOfItsCellsRowByRow) {
   EXPECT_EQ(table.indexOfChild(july), 8);
   EXPECT_EQ(july->parent(), &table);
   EXPECT_EQ(july, table.tableInterface()->cellAt(1, 1));
-  EXPECT_TRUE(july->state().selectable);
-  EXPECT_FALSE(table.child(7)->state().selectable);  // the fixed column
+  // The highlight goes with the keyboard cell: a cell is focusable, not selectable apart.
+  EXPECT_TRUE(july->state().focusable);
+  EXPECT_FALSE(july->state().selectable);
+  EXPECT_FALSE(table.child(7)->state().focusable);  // the fixed column
   // The cell on the screen is the cell under the pointer.
   const QRect onScreen = july->rect();
   EXPECT_EQ(onScreen.size(), QSize(25, 25));

@@ -26,10 +26,17 @@
 namespace dayvane::testing {
 namespace {
 
-std::string CellDescription(StringGrid& grid, int column, int row) {
+std::string DescriptionOf(StringGrid& grid, int column, int row) {
   QAccessibleInterface* cell = Interface(grid).tableInterface()->cellAt(row, column);
   if (cell == nullptr) return "(no cell)";
   return cell->text(QAccessible::Description).toStdString();
+}
+
+// What a screen reader reads as a cell's description once the keyboard has reached the cell:
+// only the keyboard cell is described.
+std::string CellDescription(StringGrid& grid, int column, int row) {
+  grid.SelectCell(column, row);
+  return DescriptionOf(grid, column, row);
 }
 
 // Every interface under this one, with the way to it; the cells of a table are left out.
@@ -158,6 +165,20 @@ TEST_F(ScreenReaderTest, ADayCellFollowsThePageShown) {
   Main().StringGrid2->setFocus(Qt::TabFocusReason);  // the year is taken over on leaving the box
   // February 2005, its 1st a Tuesday
   EXPECT_EQ(CellDescription(*Main().StringGrid1, 1, 1), "1 February 2005");
+}
+
+// A screen reader that reads a whole row with each cell's description then tells the focused
+// cell by its description alone.
+TEST_F(ScreenReaderTest, OnlyTheKeyboardCellIsDescribed) {
+  Start();  // June 2004: the 15th, a Tuesday, in column 3, row 1; June in the picker
+  EXPECT_EQ(DescriptionOf(*Main().StringGrid1, 3, 1), "15 June 2004");
+  EXPECT_EQ(DescriptionOf(*Main().StringGrid1, 2, 1), "");
+  EXPECT_EQ(DescriptionOf(*Main().StringGrid2, 6, 0), "June 2004");
+  EXPECT_EQ(DescriptionOf(*Main().StringGrid2, 5, 0), "");
+  Main().StringGrid2->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Main().StringGrid2, Qt::Key_Left);
+  EXPECT_EQ(DescriptionOf(*Main().StringGrid2, 5, 0), "May 2004");
+  EXPECT_EQ(DescriptionOf(*Main().StringGrid2, 6, 0), "");
 }
 
 struct InformationCase {
@@ -375,13 +396,21 @@ TEST_F(ScreenReaderEventTest, AGridIsToldAsTheFocusBeforeItsKeyboardCell) {
   StringGrid& picker = *Main().StringGrid2;
   told_.clear();
   picker.setFocus(Qt::TabFocusReason);
-  QApplication::processEvents();
   QAccessibleInterface& table = Interface(picker);
   const int june = table.indexOfChild(table.tableInterface()->cellAt(0, 6));
   std::vector<int> focusChildren;
-  for (const ToldEvent& event : told_)
-    if (event.type == QAccessible::Focus && event.object == &picker)
-      focusChildren.push_back(event.child);
+  const auto toldFocus = [&] {
+    focusChildren.clear();
+    for (const ToldEvent& event : told_)
+      if (event.type == QAccessible::Focus && event.object == &picker)
+        focusChildren.push_back(event.child);
+    return focusChildren.size() >= 2;
+  };
+  // The grid alone at first, so that a screen reader reads its name before the cell's row.
+  QApplication::processEvents();
+  toldFocus();
+  EXPECT_EQ(focusChildren, (std::vector<int>{-1}));
+  EXPECT_TRUE(QTest::qWaitFor(toldFocus, 5000));
   EXPECT_EQ(focusChildren, (std::vector<int>{-1, june}));
 }
 
