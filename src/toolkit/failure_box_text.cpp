@@ -12,6 +12,7 @@ namespace {
 
 constexpr char16_t kFirstStrongIsolate = u'\u2068';
 constexpr char16_t kPopDirectionalIsolate = u'\u2069';
+constexpr char16_t kLeftToRightMark = u'\u200E';
 
 bool HoldsRightToLeft(QStringView text) {
   for (const char32_t codePoint : text.toUcs4()) {
@@ -44,10 +45,13 @@ FailureBoxText FailureBoxTextOf(const std::string& message, const QFontMetrics& 
   if (open < 0 || close <= open) {
     return {text, text};
   }
-  const QString head = text.left(open + 1);
   const QString quoted = text.mid(open + 1, close - open - 1);
-  const QString tail = text.mid(close);
   const bool rightToLeft = HoldsRightToLeft(quoted);
+  // A text document (the box's label) takes its direction from the first strong letter, and
+  // Qt 6.4 finds it inside the isolate: the mark makes the sentence's direction the line's.
+  const QString head =
+      (rightToLeft ? QString(QChar(kLeftToRightMark)) : QString()) + text.left(open + 1);
+  const QString tail = text.mid(close);
   const QString whole = head + Isolated(quoted, rightToLeft) + tail;
   if (metrics.horizontalAdvance(whole) <= widthLimit) return {whole, whole};
   // The ellipsis keeps at least a letter on each side of it.

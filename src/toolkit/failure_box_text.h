@@ -18,9 +18,9 @@ struct FailureBoxText {
 };
 
 // The user's text is set apart with Unicode's isolate marks when it holds right-to-left letters,
-// so that the sentence around it keeps its order; any other message stays as it is. A message
-// wider than `widthLimit` shows the middle of the user's text as an ellipsis, keeping both quotes
-// and the end of the sentence in view.
+// and the line begins with a left-to-right mark, so that the sentence around it keeps its order;
+// any other message stays as it is. A message wider than `widthLimit` shows the middle of the
+// user's text as an ellipsis, keeping both quotes and the end of the sentence in view.
 FailureBoxText FailureBoxTextOf(const std::string& message, const QFontMetrics& metrics,
                                 int widthLimit);
 

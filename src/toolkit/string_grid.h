@@ -36,9 +36,6 @@ class StringGrid : public Control<QFrame> {
   Q_OBJECT
 
  public:
-  // How long after the grid itself the keyboard cell is told as the focus, on entering the grid.
-  static constexpr std::chrono::milliseconds kFocusTellDelay{250};
-
   StringGrid(QWidget* parent, EventGuard& guard, const Placement& where, const GridLayout& layout);
 
   std::string Cell(int column, int row) const;
@@ -102,6 +99,9 @@ class StringGrid : public Control<QFrame> {
   void MoveKeyboardCell(GridMove move);
   void SetKeyboardCell(GridCell cell);
   void TellKeyboardCellAsFocus();
+
+  // How long after the grid itself the keyboard cell is told as the focus, on entering the grid.
+  static constexpr std::chrono::milliseconds kFocusTellDelay{250};
 
   GridLayout layout_;
   std::vector<QString> texts_;  // row by row

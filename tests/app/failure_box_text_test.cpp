@@ -5,8 +5,11 @@
 #include <ostream>
 #include <string>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include "toolkit/failure_box_text.h"
 
@@ -15,6 +18,14 @@ namespace {
 
 const std::string kSentenceEnd = "' is not a valid floating point value";
 constexpr int kWidth = 500;
+
+// The direction the failure box lays its line out in: the box's label shows its text as a text
+// document, which takes the direction of the first strong letter it sees.
+Qt::LayoutDirection DirectionOfTheBoxLine(const QString& line) {
+  QTextDocument document(line);
+  document.documentLayout();  // lays the text out
+  return document.firstBlock().textDirection();
+}
 
 struct UnshortenedCase {
   const char* name;
@@ -31,6 +42,7 @@ TEST_P(FailureBoxLineTest, RightToLeftInputIsIsolatedAndAnyOtherMessageKept) {
       FailureBoxTextOf(c.message, QFontMetrics(QApplication::font()), kWidth);
   EXPECT_EQ(text.shown.toStdString(), c.shown);
   EXPECT_EQ(text.whole.toStdString(), c.shown);
+  EXPECT_EQ(DirectionOfTheBoxLine(text.shown), Qt::LeftToRight);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -45,16 +57,17 @@ INSTANTIATE_TEST_SUITE_P(
                       UnshortenedCase{"ArabicDigitsAlone", "'٢٠٠٤'" + kSentenceEnd.substr(1),
                                       "'٢٠٠٤'" + kSentenceEnd.substr(1)},
                       UnshortenedCase{"HebrewAndArabicDigits", "'שלום ٢٠٠٤" + kSentenceEnd,
-                                      "'\u2068שלום ٢٠٠٤\u2069" + kSentenceEnd},
+                                      "\u200E'\u2068שלום ٢٠٠٤\u2069" + kSentenceEnd},
                       UnshortenedCase{"ArabicLetters", "'مرحبا" + kSentenceEnd,
-                                      "'\u2068مرحبا\u2069" + kSentenceEnd},
+                                      "\u200E'\u2068مرحبا\u2069" + kSentenceEnd},
                       UnshortenedCase{"RightToLeftMarkOnly", "'\u202E2004" + kSentenceEnd,
-                                      "'\u2068\u202E2004\u2069" + kSentenceEnd}),
+                                      "\u200E'\u2068\u202E2004\u2069" + kSentenceEnd}),
     [](const ::testing::TestParamInfo<UnshortenedCase>& info) { return info.param.name; });
 
 struct LongCase {
   const char* name;
   std::string repeated;  // one character, 40,000 times
+  std::string mark;      // what sets the line's direction
   std::string isolateOpen;
   std::string isolateClose;
   friend void PrintTo(const LongCase& c, std::ostream* out) { *out << c.name; }
@@ -70,17 +83,19 @@ TEST_P(FailureBoxLongLineTest, KeepsBothQuotesAndTheSentenceEndWithinTheWidth) {
   const FailureBoxText text = FailureBoxTextOf("'" + input + kSentenceEnd, metrics, kWidth);
   const std::string shown = text.shown.toStdString();
   EXPECT_LE(metrics.horizontalAdvance(text.shown), kWidth);
-  EXPECT_EQ(shown.rfind("'" + c.isolateOpen + c.repeated, 0), 0u) << shown;
+  EXPECT_EQ(shown.rfind(c.mark + "'" + c.isolateOpen + c.repeated, 0), 0u) << shown;
+  EXPECT_EQ(DirectionOfTheBoxLine(text.shown), Qt::LeftToRight);
   const std::string end = c.repeated + c.isolateClose + kSentenceEnd;
   ASSERT_GE(shown.size(), end.size());
   EXPECT_EQ(shown.substr(shown.size() - end.size()), end) << shown;
   EXPECT_NE(shown.find("\u2026"), std::string::npos) << shown;
-  EXPECT_EQ(text.whole.toStdString(), "'" + c.isolateOpen + input + c.isolateClose + kSentenceEnd);
+  EXPECT_EQ(text.whole.toStdString(),
+            c.mark + "'" + c.isolateOpen + input + c.isolateClose + kSentenceEnd);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, FailureBoxLongLineTest,
-                         ::testing::Values(LongCase{"Digits", "1", "", ""},
-                                           LongCase{"Hebrew", "ש", "\u2068", "\u2069"}),
+                         ::testing::Values(LongCase{"Digits", "1", "", "", ""},
+                                           LongCase{"Hebrew", "ש", "\u200E", "\u2068", "\u2069"}),
                          [](const ::testing::TestParamInfo<LongCase>& info) {
                            return info.param.name;
                          });

@@ -6,9 +6,11 @@
 set -euo pipefail
 program=$1
 
-# Orca 48 at times reads the next row of a table, reached by an arrow, as its one new cell, even
-# with nothing else running: on Orca 48 and later a failed run gets one more, and both runs stay
-# in the test's output. Orca 43 gets one run.
+# Orca 48 keeps what it learnt of an object (a cell's row and column among it) under the identity
+# of the Python object that stood for it, and Python hands a freed identity to the next object
+# made: at times it reads a cell reached by an arrow in another cell's row, even with nothing else
+# running. On Orca 48 and later a failed run gets one more, and both runs stay in the test's
+# output. Orca 43 gets one run.
 if [ -z "${DAYVANE_ORCA_RUN:-}" ]; then
   DAYVANE_ORCA_RUN=1 bash "$0" "$@" && exit 0
   orca_version=$(orca --version 2>/dev/null || true)
