@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/string_grid.h"
 
+#include <utility>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -112,14 +114,22 @@ void StringGrid::SetKeyboardCell(GridCell cell) {
   update();
   if (moved && hasFocus()) {
     focusTell_.stop();
+    tellGridAgain_ = false;
     TellGridFocus(*this, cell);
   }
 }
 
-// The page or the language may have changed the keyboard cell's description since a screen
-// reader last read it.
 void StringGrid::TellKeyboardCellAsFocus() {
   if (!hasFocus() || !keyboardCell_) return;
+  // The grid's own focus, told while its window was becoming active, may have come to a screen
+  // reader before the window's activation, and been passed over: it is told once more first.
+  if (std::exchange(tellGridAgain_, false)) {
+    TellGridItselfAsFocus(*this);
+    focusTell_.start();
+    return;
+  }
+  // The page or the language may have changed the keyboard cell's description since a screen
+  // reader last read it.
   RenewChangedGridCells(*this);
   TellGridFocus(*this, *keyboardCell_);
 }
@@ -275,6 +285,7 @@ void StringGrid::focusInEvent(QFocusEvent* event) {
   // told a moment after it. A screen reader presents the grid (its name and size) and then the
   // cell; told at once, the grid's focus would be undone by the cell's before a screen reader
   // that takes its events in batches had read it, and the grid's name would go unspoken.
+  tellGridAgain_ = event->reason() == Qt::ActiveWindowFocusReason;
   focusTell_.start();
 }
 

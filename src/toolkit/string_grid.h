@@ -117,6 +117,7 @@ class StringGrid : public Control<QFrame> {
   };
   std::optional<Highlights> readableHighlights_;  // none until painted after a palette change
   QTimer focusTell_;  // tells the keyboard cell as the focus once the grid itself was told
+  bool tellGridAgain_ = false;  // the focus came with the window's activation
 };
 
 }  // namespace dayvane

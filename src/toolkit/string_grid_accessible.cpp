@@ -278,6 +278,12 @@ void TellGridFocus(StringGrid& grid, GridCell cell) {
   Tell(grid, cell, QAccessible::Focus);
 }
 
+void TellGridItselfAsFocus(StringGrid& grid) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent event(&grid, QAccessible::Focus);
+  QAccessible::updateAccessibility(&event);
+}
+
 void TellGridHighlight(StringGrid& grid, GridCell cell) {
   Tell(grid, cell, QAccessible::Selection);
 }

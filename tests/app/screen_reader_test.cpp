@@ -391,27 +391,40 @@ TEST_F(ScreenReaderEventTest, TheKeypadsKeysTellTheBoxAndItsOkTheNewPage) {
   EXPECT_EQ(Announced(), Texts{"June 1812"});
 }
 
+// The grid alone at first, so that a screen reader reads its name before the cell's row; with
+// the focus that a window's activation gives, the grid is told once more before the cell, as a
+// screen reader may have passed over the first, told before the activation reached it.
 TEST_F(ScreenReaderEventTest, AGridIsToldAsTheFocusBeforeItsKeyboardCell) {
+  struct FocusCase {
+    Qt::FocusReason reason;
+    std::vector<int> gridTold;  // the grid's own focus events (-1) before the cell's
+  };
   Start();  // June: the month picker's cell (6, 0)
   StringGrid& picker = *Main().StringGrid2;
-  told_.clear();
-  picker.setFocus(Qt::TabFocusReason);
-  QAccessibleInterface& table = Interface(picker);
-  const int june = table.indexOfChild(table.tableInterface()->cellAt(0, 6));
-  std::vector<int> focusChildren;
-  const auto toldFocus = [&] {
-    focusChildren.clear();
-    for (const ToldEvent& event : told_)
-      if (event.type == QAccessible::Focus && event.object == &picker)
-        focusChildren.push_back(event.child);
-    return focusChildren.size() >= 2;
-  };
-  // The grid alone at first, so that a screen reader reads its name before the cell's row.
-  QApplication::processEvents();
-  toldFocus();
-  EXPECT_EQ(focusChildren, (std::vector<int>{-1}));
-  EXPECT_TRUE(QTest::qWaitFor(toldFocus, 5000));
-  EXPECT_EQ(focusChildren, (std::vector<int>{-1, june}));
+  for (const FocusCase& c :
+       {FocusCase{Qt::TabFocusReason, {-1}}, FocusCase{Qt::ActiveWindowFocusReason, {-1, -1}}}) {
+    Main().Edit1->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    told_.clear();
+    picker.setFocus(c.reason);
+    QAccessibleInterface& table = Interface(picker);
+    const int june = table.indexOfChild(table.tableInterface()->cellAt(0, 6));
+    std::vector<int> focusChildren;
+    const auto toldFocus = [&] {
+      focusChildren.clear();
+      for (const ToldEvent& event : told_)
+        if (event.type == QAccessible::Focus && event.object == &picker)
+          focusChildren.push_back(event.child);
+      return !focusChildren.empty() && focusChildren.back() == june;
+    };
+    QApplication::processEvents();
+    toldFocus();
+    EXPECT_EQ(focusChildren, (std::vector<int>{-1})) << c.reason;
+    EXPECT_TRUE(QTest::qWaitFor(toldFocus, 5000)) << c.reason;
+    std::vector<int> expected = c.gridTold;
+    expected.push_back(june);
+    EXPECT_EQ(focusChildren, expected) << c.reason;
+  }
 }
 
 }  // namespace
