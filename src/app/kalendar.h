@@ -179,6 +179,9 @@ class TForm1 : public Form {
   // A date as the clock line writes it, "16 December 2026": for the clock line and for a screen
   // reader reading a day cell.
   std::string ClockLineDate(const std::string& day, std::int32_t month, std::int32_t year) const;
+  // A month as a page is named, "June 2004": the clock line's date ends with it, and a screen
+  // reader hears it for a new page and for a month picker cell.
+  std::string MonthAndYear(std::int32_t month, std::int32_t year) const;
   // The year conversion of the year box's text.
   std::int32_t YearFromYearBox() const;
   // Selects the month picker's cell of month M and runs the month press on it with the day D

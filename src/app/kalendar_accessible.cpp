@@ -4,7 +4,6 @@
 
 #include "app/date_line.h"
 #include "app/trimmed.h"
-#include "engine/number_text.h"
 #include "toolkit/announcement.h"
 
 namespace dayvane {
@@ -32,7 +31,7 @@ void TForm1::DescribeCells() {
   // of the row's months has the focus.
   StringGrid2->SetCellDescriber([this](GridCell cell) {
     if (cell.column == 0) return std::string();
-    return MonthNameOf(cell.row * 6 + cell.column) + " " + FormatGeneral(state_.curYear);
+    return MonthAndYear(cell.row * 6 + cell.column, state_.curYear);
   });
   // A day as the clock line writes a date: "16 December 2026".
   StringGrid1->SetCellDescriber([this](GridCell cell) {
@@ -47,8 +46,7 @@ void TForm1::AnnounceLanguage(StatusHint flag) {
 }
 
 void TForm1::AnnouncePage() {
-  if (isVisible())
-    Announce(*this, MonthNameOf(state_.curMonth) + " " + FormatGeneral(state_.curYear));
+  if (isVisible()) Announce(*this, MonthAndYear(state_.curMonth, state_.curYear));
 }
 
 void TForm1::AnnounceDatePanel(const Panel& heading, const Label& day, const Label& month,

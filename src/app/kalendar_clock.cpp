@@ -8,7 +8,11 @@ namespace dayvane {
 
 std::string TForm1::ClockLineDate(const std::string& day, std::int32_t month,
                                   std::int32_t year) const {
-  return Text(kClockLinePrefix) + day + " " + MonthNameOf(month) + " " + FormatGeneral(year);
+  return Text(kClockLinePrefix) + day + " " + MonthAndYear(month, year);
+}
+
+std::string TForm1::MonthAndYear(std::int32_t month, std::int32_t year) const {
+  return MonthNameOf(month) + " " + FormatGeneral(year);
 }
 
 // The date and the time come from one reading of the clock, so that a tick at midnight never

@@ -27,7 +27,7 @@ constexpr int kLeastLineWidth = 240;
 constexpr int kMostLineWidth = 500;
 
 // The widest line of a box: half the screen, so that the box with its icon and margins always
-// fits on the screen and the line is never wrapped.
+// fits on the screen. The box may still wrap the sentence after the closing quote.
 int LineWidthLimit() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const int screenWidth = screen != nullptr ? screen->availableGeometry().width() : 1024;
