@@ -12,7 +12,8 @@ TEST_CONFIGURE = cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DDAYVANE_SAN
 	-DDAYVANE_WERROR=ON -DDAYVANE_BUILD_TESTS=ON -DDAYVANE_BUILD_BENCH=OFF
 TIMED = bash scripts/timed.sh
 
-.PHONY: run test check-release soak bench fuzz package screenshots format format-check test-on-debian clean
+.PHONY: run test test-at-moments check-release soak bench fuzz package screenshots format \
+	format-check test-on-debian clean
 
 run:
 	@bash scripts/install-deps.sh run
@@ -25,6 +26,14 @@ test:
 	$(TIMED) "configure (test)" $(TEST_CONFIGURE)
 	$(TIMED) "build (test)" cmake --build build/test -j $(JOBS)
 	bash scripts/run-tests.sh build/test $(JOBS)
+
+# The tests of the clock (every test that starts the real program, and dayvane-cal's of "today")
+# once more at each of six moments of the year, the program's clock held there.
+test-at-moments:
+	@bash scripts/install-deps.sh test
+	$(TEST_CONFIGURE)
+	cmake --build build/test -j $(JOBS)
+	bash scripts/at-held-moments.sh build/test $(JOBS)
 
 # The release build's own checks: the benchmarks compile without a warning, and the tests that
 # start the real program run against the release program, as users run it.

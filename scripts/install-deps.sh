@@ -20,7 +20,7 @@ run=(cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2)
 # The tests: GoogleTest, Qt's private headers (the accessibility tests and the window system's
 # part that the tests play), the compiler cache, the X and Wayland servers and what drives them,
 # the accessibility bus with the system python's bindings, the screen reader whose speech the
-# tests read, the locale sources, the packaging validators and the independent calendars that
+# tests read, the clock held for the program under test, the locale sources, the packaging validators and the independent calendars that
 # the terminal calendar is checked against.
 test=(
   "${run[@]}"
@@ -30,6 +30,7 @@ test=(
   xvfb xauth x11-utils x11-apps xdotool
   weston qt6-wayland dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0
   orca
+  faketime
   locales fonts-dejavu-core
   desktop-file-utils appstream
   ncal

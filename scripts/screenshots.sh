@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Pictures of the real program on a private X server, as PNG files. The clock is held at one
-# moment (14 March 2026, 9:05:03), so that one build always gives the same pictures.
+# Pictures of the real program on a private X server, as PNG files. The program's clock is held
+# at the tests' moment (tests/program/held_clock.sh: 14 March 2026, 9:05:03), so that one build
+# always gives the same pictures; file times stay real.
 #
 #   screenshots.sh main PROGRAM FOLDER
 #       the main window in English and Russian on a light and a dark desktop, for the README:
@@ -20,9 +21,8 @@ tests_x11="$(dirname "$0")/../tests/x11"
 source "$tests_x11/xvfb_session.sh"
 
 mkdir -p "$folder"
-fake_time=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
-[ -f "$fake_time" ] || fake_time=$(find /usr/lib -name libfaketime.so.1 -print -quit)
-[ -n "$fake_time" ] || fail "libfaketime is missing (install-deps.sh screenshots)"
+# The pictures are always taken at the tests' own moment, whatever moment the tests run at.
+unset DAYVANE_HELD_MOMENT
 
 # A dark desktop as the KDE settings hand it to Qt's own desktop theme: light text on dark faces.
 dark_config="$workdir/dark-config"
@@ -46,15 +46,15 @@ ForegroundNormal=255,255,255
 EOF
 
 # run_program SCALE DESKTOP: the program at that scale on a light or dark desktop, its clock
-# frozen (the timers keep running on the monotonic clock, so the clock line shows the moment).
+# held (the timers keep running on the monotonic clock, so the clock line shows the moment).
 run_program() {
   local scale=$1 desktop=$2
-  local environment=(LD_PRELOAD="$fake_time" FAKETIME="2026-03-14 09:05:03"
-    FAKETIME_DONT_FAKE_MONOTONIC=1 QT_SCALE_FACTOR="$scale" LANG=C.UTF-8 LC_ALL=C.UTF-8)
+  local environment=(QT_SCALE_FACTOR="$scale" LANG=C.UTF-8 LC_ALL=C.UTF-8)
   if [ "$desktop" = dark ]; then
     environment+=(QT_QPA_PLATFORMTHEME=kde KDE_SESSION_VERSION=5 XDG_CONFIG_HOME="$dark_config")
   fi
-  env "${environment[@]}" QT_QPA_PLATFORM=xcb "$program" >"$workdir/program.log" 2>&1 &
+  env "${environment[@]}" QT_QPA_PLATFORM=xcb "$held_clock" "$program" \
+    >"$workdir/program.log" 2>&1 &
   program_pids+=($!)
   last_program_pid=$!
 }

@@ -1,7 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the real program by keys while Orca runs, and checks what Orca speaks.
 
-Usage: orca_speaks.py PROGRAM ORCA_DEBUG_LOG PROGRAM_LOG
+Usage: orca_speaks.py ORCA_DEBUG_LOG PROGRAM_LOG MOMENT COMMAND...
+
+COMMAND starts the program with its clock held at MOMENT ("YYYY-MM-DD HH:MM:SS"), from which
+the steps take what they expect of the page that the program opens on.
 
 Orca runs with its speech off; every utterance still reaches its debug log as a line
 "SPEECH OUTPUT: '...'", and a message that Orca presents (an announcement) as a line
@@ -246,12 +249,17 @@ def switch(to_russian):
     ]
 
 
-def steps(texts, russian):
+def steps(texts, russian, moment):
     t = texts
     # The month picker starts on the month of the program's start, in the row of its half-year.
-    today = datetime.date.today()
-    half_year = t["months"][:6] if today.month <= 6 else t["months"][6:]
-    month_name = t["month_names"][today.month - 1]
+    month = moment.month
+    half_year = t["months"][:6] if month <= 6 else t["months"][6:]
+    month_name = t["month_names"][month - 1]
+    # Ctrl+Home reaches January from any other month; from January itself it would move nothing
+    # and leave Orca nothing to read, so the focus goes to the last cell first. Orca reads the
+    # whole row when the focus comes from the other row, and the cell alone within a row.
+    to_january = ["ctrl+Home"] if month != 1 else ["ctrl+End", "ctrl+Home"]
+    january_read = tuple(t["months"][:6]) if month == 1 or month > 6 else (t["months"][0],)
     june = t["month_names"][5]
     # Orca 48 reads a whole row of a table, each cell's description and, for a cell that could
     # be selected apart from the focus, its state: only the focused cell may stand out.
@@ -269,8 +277,8 @@ def steps(texts, russian):
              [("type", "2004"), "Return"],
              [f"{month_name} 2004", t["month_picker"], "table with 2 rows 7 columns",
               tuple(half_year)], only_the_focus),
-        Step("Ctrl+Home: the first row, only the focused month described", ["ctrl+Home"],
-             [tuple(t["months"][:6]), f"{t['month_names'][0]} 2004"],
+        Step("Ctrl+Home: January, only the focused month described", to_january,
+             [january_read, f"{t['month_names'][0]} 2004"],
              only_the_focus + [f"{t['month_names'][1]} 2004"]),
         Step("End: June described", ["End"], [june_in_the_picker(t, 2004)]),
         # Orca 48 keeps what it read of an object for up to two seconds: read again so soon
@@ -317,16 +325,16 @@ def steps(texts, russian):
     ]
 
 
-def run(language, texts, program, log, program_log):
+def run(language, texts, command, moment, log, program_log):
     print(f"--- {language}")
     with open(program_log, "a") as out:
-        process = subprocess.Popen([program], stdout=out, stderr=subprocess.STDOUT)
+        process = subprocess.Popen(command, stdout=out, stderr=subprocess.STDOUT)
     try:
         window = main_window(process)
         if window is None:
             print("FAIL: no window \"Dayvane\" appeared")
             return False
-        for step in steps(texts, language == "Russian"):
+        for step in steps(texts, language == "Russian", moment):
             if not play(step, log, window):
                 return False
         return True
@@ -339,9 +347,11 @@ def run(language, texts, program, log, program_log):
 
 
 def main():
-    program, orca_log, program_log = sys.argv[1:4]
+    orca_log, program_log = sys.argv[1:3]
+    moment = datetime.datetime.strptime(sys.argv[3], "%Y-%m-%d %H:%M:%S")
+    command = sys.argv[4:]
     log = SpokenLog(orca_log)
-    ok = all(run(language, texts, program, log, program_log)
+    ok = all(run(language, texts, command, moment, log, program_log)
              for language, texts in (("English", ENGLISH), ("Russian", RUSSIAN)))
     if not ok:
         log.poll()

@@ -3,8 +3,10 @@
 """dayvane-cal as a process: its pages, distances and year information, in both languages and as
 JSON, and every failure and usage error with its exit status.
 
-usage: cal_binary_test.py DAYVANE_CAL LOCALE_DIR VERSION
-LOCALE_DIR holds ru_RU.UTF-8, a locale with a decimal comma, for LOCPATH; VERSION is the build's.
+usage: cal_binary_test.py DAYVANE_CAL LOCALE_DIR VERSION HELD_CLOCK
+LOCALE_DIR holds ru_RU.UTF-8, a locale with a decimal comma, for LOCPATH; VERSION is the build's;
+HELD_CLOCK is the command that runs the program with its clock held at one moment, which the
+tests of "today" take as theirs.
 """
 import datetime
 from fractions import Fraction
@@ -18,6 +20,8 @@ import unittest
 CAL = None
 LOCALE_DIR = None
 VERSION = None
+HELD_CLOCK = None
+MOMENT = None  # the held clock's moment, a datetime.datetime
 
 USAGE = ("usage: dayvane-cal [-w3] [-A N] [-B N] [--lang en|ru] [--json] [[MONTH] YEAR | -y YEAR | "
          "--distance DATE DATE | --about [MONTH] YEAR | --same YEAR [-n N] | -h | --help | "
@@ -33,11 +37,13 @@ def environment(**variables):
     return env
 
 
-def run(*arguments, **variables):
+def run(*arguments, held=False, **variables):
+    """The program's status, output and errors; with held, its clock held at MOMENT."""
     if not variables:
         variables = {"LANG": "C.UTF-8"}
-    done = subprocess.run([CAL, *arguments], capture_output=True, env=environment(**variables),
-                          timeout=120)
+    command = [HELD_CLOCK, CAL] if held else [CAL]
+    done = subprocess.run([*command, *arguments], capture_output=True,
+                          env=environment(**variables), timeout=120)
     return done.returncode, done.stdout.decode("utf-8"), done.stderr.decode("utf-8")
 
 
@@ -321,19 +327,17 @@ class Pages(unittest.TestCase):
                                     self.assertEqual(cell, pages[across][row])
 
     def test_no_operands_is_this_months_page(self):
-        today = datetime.date.today()
-        self.assertEqual(run(), run(str(today.month), str(today.year)))
+        self.assertEqual(run(held=True), run(str(MOMENT.month), str(MOMENT.year)))
 
     def test_today_in_reverse_video_on_a_terminal_only(self):
-        today = datetime.date.today()
-        marked = "\x1b[7m%2d\x1b[27m" % today.day
+        marked = "\x1b[7m%2d\x1b[27m" % MOMENT.day
         self.assertEqual(on_terminal().count(marked), 1)
         self.assertEqual(on_terminal().count("\x1b"), 2)
-        self.assertEqual(on_terminal("-y", str(today.year)).count(marked), 1)
+        self.assertEqual(on_terminal("-y", str(MOMENT.year)).count(marked), 1)
         self.assertNotIn("\x1b", on_terminal("--json"))
-        other = 1 if today.month != 1 else 2
-        self.assertNotIn("\x1b", on_terminal(str(other), str(today.year)))
-        self.assertNotIn("\x1b", run()[1])
+        other = 1 if MOMENT.month != 1 else 2
+        self.assertNotIn("\x1b", on_terminal(str(other), str(MOMENT.year)))
+        self.assertNotIn("\x1b", run(held=True)[1])
 
     def test_no_reverse_video_on_a_dumb_or_colourless_terminal(self):
         marked = "\x1b[7m"
@@ -377,15 +381,16 @@ class Pages(unittest.TestCase):
 
 
 def on_terminal(*arguments, **variables):
-    """The program's output when its standard output is a terminal: a terminal that shows reverse
-    video, whatever the caller's TERM and NO_COLOR, unless the variables say otherwise."""
+    """The program's output, its clock held at MOMENT, when its standard output is a terminal: a
+    terminal that shows reverse video, whatever the caller's TERM and NO_COLOR, unless the
+    variables say otherwise."""
     variables = {"LANG": "C.UTF-8", "TERM": "xterm", **variables}
     env = environment(**variables)
     if "NO_COLOR" not in variables:
         env.pop("NO_COLOR", None)
     pid, master = pty.fork()
     if pid == 0:
-        os.execve(CAL, [CAL, *arguments], env)
+        os.execve(HELD_CLOCK, [HELD_CLOCK, CAL, *arguments], env)
     chunks = []
     while True:
         try:
@@ -430,8 +435,7 @@ class Habits(unittest.TestCase):
             "SA     7 14 21 28     SA  6 13 20 27        SA  3 10 17 24",
             "SU  1  8 15 22 29     SU  7 14 21 28        SU  4 11 18 25"), ""))
         self.assertEqual(run("-3", "mar", "2004"), run("-B1", "-A", "1", "3", "2004"))
-        today = datetime.date.today()
-        self.assertEqual(run("-3"), run("-3", str(today.month), str(today.year)))
+        self.assertEqual(run("-3", held=True), run("-3", str(MOMENT.month), str(MOMENT.year)))
 
     def test_months_after_and_before_are_the_months_pages(self):
         # -B 2 -A 4 of January 0: seven pages from November -1, three across, each the month's
@@ -456,13 +460,13 @@ class Habits(unittest.TestCase):
                           (2005, 2, "February 2005")])
 
     def test_today_wherever_a_date_is(self):
-        today = datetime.date.today()
-        written = f"{today.year}-{today.month}-{today.day}"
-        self.assertEqual(run("--distance", "today", "2030-1-1"),
+        written = f"{MOMENT.year}-{MOMENT.month}-{MOMENT.day}"
+        self.assertEqual(run("--distance", "today", "2030-1-1", held=True),
                          run("--distance", written, "2030-1-1"))
-        self.assertEqual(run("--json", "--distance", "2030-1-1", "today"),
+        self.assertEqual(run("--json", "--distance", "2030-1-1", "today", held=True),
                          run("--json", "--distance", "2030-1-1", written))
-        self.assertEqual(run("--distance", "today", "today")[1].split("\n")[0].split()[-1], "0")
+        self.assertEqual(
+            run("--distance", "today", "today", held=True)[1].split("\n")[0].split()[-1], "0")
 
 
 class Same(unittest.TestCase):
@@ -594,8 +598,8 @@ class About(unittest.TestCase):
                 self.assertEqual(about["cycle"], cycle.lstrip())
 
     def test_without_a_month_the_page_shown_is_this_months(self):
-        month = datetime.date.today().month
-        self.assertEqual(run("--about", "2004"), run("--about", str(month), "2004"))
+        self.assertEqual(run("--about", "2004", held=True),
+                         run("--about", str(MOMENT.month), "2004"))
 
 
 class FailuresAndUsage(unittest.TestCase):
@@ -675,5 +679,8 @@ class Language(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    CAL, LOCALE_DIR, VERSION = sys.argv[1], sys.argv[2], sys.argv[3]
+    CAL, LOCALE_DIR, VERSION, HELD_CLOCK = sys.argv[1:5]
+    MOMENT = datetime.datetime.strptime(
+        subprocess.run([HELD_CLOCK, "--moment"], capture_output=True, text=True,
+                       check=True).stdout.strip(), "%Y-%m-%d %H:%M:%S")
     unittest.main(argv=[sys.argv[0], "-v"])

@@ -1,10 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the running program over the accessibility bus, as a screen reader would.
 
+Usage: about_year_over_atspi.py MOMENT   (the program's held clock, "YYYY-MM-DD HH:MM:SS")
+
 Finds the application "dayvane", checks that its main window "Dayvane" is showing with a client
-area of 199 x 603, reads the year box, presses "About Year" through its Press action and waits
-until the information window shows that year in its upper table (" 2026" for 2026).
-Exit status 0 when all of it holds; the first failure is printed.
+area of 199 x 603 and that the year box holds the moment's year, presses "About Year" through
+its Press action and waits until the information window shows that year in its upper table
+(" 2026" for 2026). Exit status 0 when all of it holds; the first failure is printed.
 """
 
 import os
@@ -16,6 +18,7 @@ from atspi_client import (  # noqa: E402
 
 
 def main():
+    held_year = int(sys.argv[1].split("-")[0])
     Atspi.init()
     app = wait_for('the application "dayvane"', lambda: application("dayvane"))
     main_window = wait_for('the window "Dayvane"', lambda: showing_window(app, "Dayvane"))
@@ -28,8 +31,8 @@ def main():
         (o for o in descendants(main_window) if o.get_role() == Atspi.Role.TEXT), None))
     year = Atspi.Text.get_text(year_box, 0, -1)
     print(f"year box: \"{year}\"")
-    if not year.lstrip("-").isdigit():
-        fail("the year box holds no year")
+    if year != str(held_year):
+        fail(f"the year box holds \"{year}\", not the year of the moment {held_year}")
 
     button = wait_for('the button "About Year"', lambda: next(
         (o for o in descendants(main_window)

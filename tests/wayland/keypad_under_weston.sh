@@ -15,7 +15,7 @@ start_weston
 start_session_bus
 
 QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 WAYLAND_DEBUG=client \
-  "$program" >"$workdir/program.log" 2>&1 &
+  "$held_clock" "$program" >"$workdir/program.log" 2>&1 &
 started_pids+=($!)
 program_pid=$!
 

@@ -18,7 +18,7 @@ x_display=$xvfb_display
 
 # run_in_session PROGRAM LOG: the program as a Wayland desktop starts it, with no platform named.
 run_in_session() {
-  DISPLAY=$x_display XDG_SESSION_TYPE=wayland "$1" >"$workdir/$2" 2>&1 &
+  DISPLAY=$x_display XDG_SESSION_TYPE=wayland "$held_clock" "$1" >"$workdir/$2" 2>&1 &
   started_pids+=($!)
 }
 

@@ -17,11 +17,11 @@ start_weston
 start_session_bus
 
 QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 WAYLAND_DEBUG=client \
-  "$program" >"$workdir/program.log" 2>&1 &
+  "$held_clock" "$program" >"$workdir/program.log" 2>&1 &
 started_pids+=($!)
 program_pid=$!
 
-$python "$here/about_year_over_atspi.py" || fail "over the accessibility bus"
+$python "$here/about_year_over_atspi.py" "$("$held_clock" --moment)" || fail "over the accessibility bus"
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended by itself"
 
 # The compositor's own view of the windows; its opaque part is the client area, inside the

@@ -1,9 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared steps of the Wayland scripts, sourced by them: a private runtime folder, a headless
 # weston on its own socket, and what the script starts, all ended on exit.
-# Sets: workdir, XDG_RUNTIME_DIR, WAYLAND_DISPLAY.
+# Sets: workdir, XDG_RUNTIME_DIR, WAYLAND_DISPLAY, held_clock (the command that starts the
+# program with its clock held).
 
 python=/usr/bin/python3  # the system's, which has the accessibility bindings
+held_clock="$(dirname "${BASH_SOURCE[0]}")/../program/held_clock.sh"
 workdir=$(mktemp -d)
 started_pids=()
 end_session() {

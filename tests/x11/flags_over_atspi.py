@@ -1,13 +1,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the main window over the accessibility bus as a screen reader does, and presses a flag.
 
+Usage: flags_over_atspi.py MOMENT   (the program's held clock, "YYYY-MM-DD HH:MM:SS")
+
 Prints every named or described object of the window "Dayvane" of the application "dayvane"
-(role, name, description, actions) and the day grid's first row headers; checks that the two
+(role, name, description, actions); checks that the day grid's second row, Tuesday, holds in its
+second column the day of the moment's month that falls there; checks that the two
 flags are push buttons named "SELECT RUSSIAN LANGUAGE" and "SELECT ENGLISH LANGUAGE" with a
 Press action, presses the Russian flag through that action and waits until the year box's caption
 reads "Год:". Exit status 0 when all of it holds; the first failure is printed.
 """
 
+import datetime
 import os
 import sys
 
@@ -43,6 +47,12 @@ def main():
     header = table.get_row_header(1)
     cell = table.get_accessible_at(1, 2)
     print(f'day grid, row 1, column 2 reads: "{header.get_name()}, {cell.get_name()}"')
+    # The page starts with the 1st in the first column, in the row of its weekday (Monday at the
+    # top): the second column's Tuesday is the 10th less that weekday.
+    moment = datetime.datetime.strptime(sys.argv[1], "%Y-%m-%d %H:%M:%S")
+    tuesday = 10 - moment.date().replace(day=1).isoweekday()
+    if (header.get_name(), cell.get_name()) != ("TU", str(tuesday)):
+        fail(f'the page of {moment:%B %Y} has "TU, {tuesday}" there')
 
     flags = {}
     for name in ("SELECT RUSSIAN LANGUAGE", "SELECT ENGLISH LANGUAGE"):

@@ -37,9 +37,10 @@ export DISPLAY=$xvfb_display
 
 start_session_bus
 
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$workdir/program.log" 2>&1 &
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$here/../program/held_clock.sh" "$program" \
+  >"$workdir/program.log" 2>&1 &
 started_pids+=($!)
 program_pid=$!
 
-$python "$here/flags_over_atspi.py" || fail "over the accessibility bus"
+$python "$here/flags_over_atspi.py" "$("$here/../program/held_clock.sh" --moment)" || fail "over the accessibility bus"
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended by itself"

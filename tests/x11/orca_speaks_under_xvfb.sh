@@ -5,6 +5,16 @@
 # log tells what Orca spoke (tests/accessibility/orca_speaks.py), in English and in Russian.
 set -euo pipefail
 program=$1
+here=$(dirname "$0")
+
+# Orca will not start while it sees another screen reader process of the same user, even one of
+# another session. The whole test runs in a PID namespace of its own, where it sees only its own
+# processes, so that no other run on the machine (another test, a Debian chroot's) meets it.
+# Making one needs root; without it, an Orca that meets another is told apart from a failure.
+if [ "$$" -ne 1 ] && [ -z "${DAYVANE_ORCA_RUN:-}" ] && [ "$(id -u)" -eq 0 ] &&
+  unshare --pid --fork --mount-proc --kill-child true 2>/dev/null; then
+  exec unshare --pid --fork --mount-proc --kill-child bash "$0" "$@"
+fi
 
 # Orca 48 keeps what it learnt of an object (a cell's row and column among it) under the identity
 # of the Python object that stood for it, and Python hands a freed identity to the next object
@@ -20,7 +30,6 @@ if [ -z "${DAYVANE_ORCA_RUN:-}" ]; then
   fi
   exit 1
 fi
-here=$(dirname "$0")
 accessibility=$here/../accessibility
 source "$accessibility/session_bus.sh"
 source "$here/xvfb_server.sh"
@@ -34,7 +43,7 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() {
-  echo "FAIL: $1"
+  echo "FAIL: $*"
   for log in "$workdir"/*.log; do
     echo "--- $log"
     tail -n 40 "$log"
@@ -64,12 +73,18 @@ orca_pid=$!
 ready="registering listener for: window:activate"
 for _ in $(seq 600); do
   grep -q "$ready" "$workdir/orca-debug.log" 2>/dev/null && break
-  kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended by itself"
+  if ! kill -0 "$orca_pid" 2>/dev/null; then
+    grep -q "Another screen reader process is already running" "$workdir/orca.log" &&
+      fail "Orca would not start beside another screen reader of this user on this machine," \
+        "which only a PID namespace of the test's own hides, and making one needs root"
+    fail "Orca ended by itself"
+  fi
   sleep 0.1
 done
 grep -q "$ready" "$workdir/orca-debug.log" || fail "Orca did not start listening within 60 s"
 
 export QT_QPA_PLATFORM=xcb
-"$python" "$accessibility/orca_speaks.py" "$program" "$workdir/orca-debug.log" \
-  "$workdir/program.log" || fail "what Orca spoke"
+held_clock=$here/../program/held_clock.sh
+"$python" "$accessibility/orca_speaks.py" "$workdir/orca-debug.log" "$workdir/program.log" \
+  "$("$held_clock" --moment)" "$held_clock" "$program" || fail "what Orca spoke"
 kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended by itself"

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared steps of the real-window scripts, sourced by them: a private Xvfb on a free display,
-# the program started on it, windows found by title, everything ended on exit.
-# Sets: workdir, display. Uses: program (the path of the program under test).
+# the program started on it with its clock held, windows found by title, everything ended on exit.
+# Sets: workdir, display, held_clock. Uses: program (the path of the program under test).
 
 workdir=$(mktemp -d)
 xvfb_pid=""
@@ -26,6 +26,7 @@ fail() {
 }
 
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb_server.sh"
+held_clock="$(dirname "${BASH_SOURCE[0]}")/../program/held_clock.sh"
 
 start_xvfb() {
   start_xvfb_server 1280x800x24
@@ -34,11 +35,12 @@ start_xvfb() {
   export DISPLAY=$display
 }
 
-# start_program LOG ARGUMENTS...: the program on the X server with the given command line.
+# start_program LOG ARGUMENTS...: the program on the X server with the given command line, its
+# clock held.
 start_program() {
   local log=$1
   shift
-  QT_QPA_PLATFORM=xcb "$program" "$@" >"$workdir/$log" 2>&1 &
+  QT_QPA_PLATFORM=xcb "$held_clock" "$program" "$@" >"$workdir/$log" 2>&1 &
   program_pids+=($!)
   last_program_pid=$!
 }
