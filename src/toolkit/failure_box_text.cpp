@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <QFontMetrics>
+#include <QList>
 #include <QStringView>
 
 namespace dayvane {
