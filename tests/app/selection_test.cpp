@@ -144,6 +144,25 @@ TEST_F(SelectionTest, FailedExitAbandonsThePressThatMovedTheFocus) {
   EXPECT_EQ(CountDayNumbers(), 0);
 }
 
+// The month press names the month before it reads the year: a year that fails there leaves the
+// new name (and the highlight of the press) over the page shown before.
+TEST_F(SelectionTest, FailedMonthPressNamesTheNewMonthOverThePageShownBefore) {
+  Start();
+  TypeYear("abc");
+  LeaveYearBox();
+  ASSERT_NE(QApplication::focusWidget(), Main().Edit1);
+  errors_.messages.clear();
+  PressMonth(3, 0);
+  EXPECT_EQ(errors_.messages,
+            std::vector<std::string>{"'abc' is not a valid floating point value"});
+  EXPECT_EQ(Main().Label2->Caption(), "March");
+  EXPECT_EQ(Main().StringGrid2->SelectedCell(), (GridCell{3, 0}));
+  EXPECT_EQ(State().curMonth, 6);
+  EXPECT_EQ(State().curYear, 2004);
+  EXPECT_EQ(CountDayNumbers(), 0);
+  EXPECT_EQ(LeftPanel(), (LeftDatePanel{"15", "June", "year: 2004"}));
+}
+
 TEST_F(SelectionTest, LeavingAnEmptyYearBoxRefillsItWithTheCurrentYear) {
   Start();
   PressMonth(2, 0);

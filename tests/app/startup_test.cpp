@@ -8,8 +8,10 @@
 #include <vector>
 
 #include <QApplication>
+#include <QTest>
 
 #include "app_fixture.h"
+#include "support/window_activation.h"
 
 namespace dayvane::testing {
 namespace {
@@ -97,6 +99,27 @@ TEST_F(ProgramTest, StartupMakesOnlyTheMainWindowAndTheOthersWhenFirstOpened) {
   EXPECT_EQ(Information().parentWidget(), &Main());
   EXPECT_EQ(Information().StringGrid1->Cell(0, 0), Main().Text(kYearInfoCaptions));
   EXPECT_NE(Main().Text(kYearInfoCaptions), Main().State().texts.At(kEnglish, kYearInfoCaptions));
+  EXPECT_TRUE(errors_.messages.empty());
+}
+
+// The main window's creation handler carries the name FormActivate, yet only the window's making
+// runs it: coming back to the window keeps the language, the selection and the memorized date.
+TEST_F(ProgramTest, CreationHandlerRunsOnceNotOnEveryActivation) {
+  Start();
+  Click(*Main().Image1);
+  PressDay(4, 4);  // Friday of the fourth week of June 2004: the 25th
+  Click(*Main().Button1);
+  Keypad().show();
+  testing::WindowSystemActivates(&Keypad());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Keypad()));
+  testing::WindowSystemActivates(&Main());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+  EXPECT_EQ(State().lang, kRussian);
+  EXPECT_EQ(Main().Label4->Caption(), "25");
+  EXPECT_EQ(Main().Label9->Caption(), "25");
+  ASSERT_TRUE(State().memo.has_value());
+  EXPECT_EQ(State().memo->dayNumber, 177);  // 25 June 2004 is the 177th day of 2004
+  EXPECT_EQ(ResultValues(), std::vector<std::string>(6, "0"));
   EXPECT_TRUE(errors_.messages.empty());
 }
 
