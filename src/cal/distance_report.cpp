@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "cal/date_text.h"
 #include "cal/json.h"
 #include "cal/text_width.h"
 #include "engine/calendar.h"
@@ -25,14 +26,6 @@ constexpr std::array<const char*, kRows> kRowNames = {"days",  "weeks",   "month
 std::int64_t DayNumberOfDate(const CivilDate& date, char decimalSeparator) {
   const std::int32_t dayCount = FirstWeekdayOfMonth(date.month, date.year).dayCount;
   return DayNumberOf(FormatGeneral(date.day), dayCount, decimalSeparator);
-}
-
-std::string DateJson(const CivilDate& date) {
-  return JsonObject()
-      .Add("year", std::to_string(date.year))
-      .Add("month", std::to_string(date.month))
-      .Add("day", std::to_string(date.day))
-      .Text();
 }
 
 }  // namespace
