@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -50,6 +54,31 @@ TEST(Json, NumbersReadBackToTheSameDouble) {
   EXPECT_EQ(JsonNumber(1e-7), "1e-07");
   for (const double value : {1.0 / 3.0, -2147483648.0 / 7.0, 89478485.0 / 30.435, 5e-324})
     EXPECT_EQ(std::strtod(JsonNumber(value).c_str(), nullptr), value) << JsonNumber(value);
+  EXPECT_EQ(JsonNumber(100000.0), "1e+05");
+  EXPECT_EQ(JsonNumber(123456.0), "123456");
+  EXPECT_EQ(JsonNumber(1e16), "1e+16");
+  EXPECT_EQ(JsonNumber(-0.0), "-0");
+  EXPECT_EQ(JsonNumber(1e300 * 1e300), "null");
+}
+
+TEST(Json, NumbersAreWrittenAsToCharsWritesThem) {
+  // Random doubles of every size, and the quotients the distance writes.
+  std::mt19937_64 random(35);
+  std::uniform_int_distribution<std::uint64_t> bits;
+  std::uniform_int_distribution<int> days(-2147483647, 2147483647);
+  for (int i = 0; i < 20000; ++i) {
+    double value = 0;
+    if (i % 2 == 0) {
+      const std::uint64_t pattern = bits(random);
+      std::memcpy(&value, &pattern, sizeof value);
+      if (!std::isfinite(value)) continue;
+    } else {
+      value = days(random) / (i % 4 == 1 ? 7.0 : 30.435);
+    }
+    char expected[64];
+    const auto end = std::to_chars(expected, expected + sizeof expected, value).ptr;
+    ASSERT_EQ(JsonNumber(value), std::string(expected, end)) << i;
+  }
 }
 
 TEST(VisibleText, ControlCharactersBecomeEscapes) {
