@@ -34,7 +34,7 @@ std::string AboutReport(std::string_view yearText, std::int32_t shownMonth, bool
   const Texts& texts = context.texts;
   const Lang lang = context.lang;
   // The window's cells, in the order the window writes them.
-  const std::int32_t year = ParseYear(yearText, context.decimalSeparator);
+  const std::int32_t year = ParseYear(yearText, context.DecimalSeparator());
   const bool leap = IsLeapYear(year);
   std::array<std::string, kUpperRows> upper;
   upper[0] = " " + FormatGeneral(year);

@@ -32,7 +32,7 @@ std::int64_t DayNumberOfDate(const CivilDate& date, char decimalSeparator) {
 
 std::string DistanceReport(const CivilDate& from, const CivilDate& to, bool json,
                            const CalContext& context) {
-  const char separator = context.decimalSeparator;
+  const char separator = context.DecimalSeparator();
   const std::int32_t memorized = RangeCheckedInt32(DayNumberOfDate(from, separator));
   const std::int32_t days = DaysBetween(DayNumberOfDate(to, separator), memorized);
   const DistanceTexts shown(days, separator);

@@ -91,16 +91,17 @@ std::int32_t ParseMonthOperand(std::string_view text, const Texts& texts) {
   return *month;
 }
 
-CivilDate ParseDateOperand(std::string_view text, char decimalSeparator, const CivilDate& today) {
-  if (IsToday(text)) return today;
+CivilDate ParseDateOperand(std::string_view text, char decimalSeparator,
+                           const Deferred<CivilDate>& today) {
+  if (IsToday(text)) return today.Get();
   const DateParts parts = SplitDate(text);
   const std::int32_t year = ParseYear(parts.year, decimalSeparator);
   CheckDay(text, parts, year);
   return {year, parts.month, parts.day};
 }
 
-CivilDate ParseRangeDateOperand(std::string_view text, const CivilDate& today) {
-  if (IsToday(text)) return today;
+CivilDate ParseRangeDateOperand(std::string_view text, const Deferred<CivilDate>& today) {
+  if (IsToday(text)) return today.Get();
   const DateParts parts = SplitDate(text);
   // The digits as a whole number, kept once they are beyond the range.
   const bool negative = parts.year.starts_with('-');

@@ -25,7 +25,7 @@ constexpr const char* kPageGap = "  ";
 PageLook LookOf(bool weekNumbers, const CalContext& context) {
   PageLook look;
   look.weekNumbers = weekNumbers;
-  if (context.terminal) look.reversed = context.today;
+  if (context.terminal) look.reversed = context.Today();
   return look;
 }
 
@@ -58,14 +58,15 @@ std::string PageJson(const MonthPage& page, const std::string& title, bool weekN
                                                              page.firstWeekday, column)));
     weeks.push_back(week.Text());
   }
-  const bool todayHere = context.today.year == page.year && context.today.month == page.month;
+  const CivilDate& today = context.Today();
+  const bool todayHere = today.year == page.year && today.month == page.month;
   return JsonObject()
       .Add("year", std::to_string(page.year))
       .Add("month", std::to_string(page.month))
       .Add("title", JsonString(title))
       .Add("weekdays", JsonArray(weekdays))
       .Add("weeks", JsonArray(weeks))
-      .Add("today", JsonNumberOrNull(context.today.day, todayHere))
+      .Add("today", JsonNumberOrNull(today.day, todayHere))
       .Text();
 }
 

@@ -32,23 +32,25 @@ std::string PagesReport(std::int32_t month, std::int32_t year, const CalRequest&
 
 std::string Report(const CalRequest& request, const CalContext& context) {
   const std::vector<std::string>& operands = request.operands;
-  const char separator = context.decimalSeparator;
   switch (request.mode) {
     case CalMode::kCurrentMonth:
-      return PagesReport(context.today.month, context.today.year, request, context);
+      return PagesReport(context.Today().month, context.Today().year, request, context);
     case CalMode::kMonth: {
       // A month named alone is of this year.
       const std::int32_t month = ParseMonthOperand(operands[0], context.texts);
-      const std::int32_t year =
-          operands.size() == 2 ? ParseYear(operands[1], separator) : context.today.year;
+      const std::int32_t year = operands.size() == 2
+                                    ? ParseYear(operands[1], context.DecimalSeparator())
+                                    : context.Today().year;
       return PagesReport(month, year, request, context);
     }
     case CalMode::kYear: {
-      const std::int32_t year =
-          operands.empty() ? context.today.year : ParseYear(operands[0], separator);
+      const std::int32_t year = operands.empty()
+                                    ? context.Today().year
+                                    : ParseYear(operands[0], context.DecimalSeparator());
       return YearReport(year, request.weekNumbers, request.json, context);
     }
     case CalMode::kDistance: {
+      const char separator = context.DecimalSeparator();
       const CivilDate from = ParseDateOperand(operands[0], separator, context.today);
       const CivilDate to = ParseDateOperand(operands[1], separator, context.today);
       return DistanceReport(from, to, request.json, context);
@@ -67,12 +69,12 @@ std::string Report(const CalRequest& request, const CalContext& context) {
       // Without a month, the page shown is today's, as in the main window after start-up.
       const std::int32_t shownMonth = operands.size() == 2
                                           ? ParseMonthOperand(operands[0], context.texts)
-                                          : context.today.month;
+                                          : context.Today().month;
       return AboutReport(operands.back(), shownMonth, request.json, context);
     }
     case CalMode::kSame:
-      return SameReport(ParseYear(operands[0], separator), request.sameYears, request.json,
-                        context);
+      return SameReport(ParseYear(operands[0], context.DecimalSeparator()), request.sameYears,
+                        request.json, context);
     case CalMode::kHelp:
       return HelpText(context.lang);
     case CalMode::kVersion:

@@ -4,17 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "cal/deferred.h"
 #include "cal/environment.h"
 #include "engine/texts.h"
 
 namespace dayvane {
 
-// What the process takes from its surroundings, read once by main.
+// What the process takes from its surroundings, each read at most once.
 struct CalSurroundings {
-  Lang lang;              // from the locale variables, unless --lang says otherwise
-  char decimalSeparator;  // the user's locale's
-  CivilDate today;        // the local clock's
-  bool terminal;          // standard output is a terminal that may show reverse video
+  Lang lang;                        // from the locale variables, unless --lang says otherwise
+  Deferred<char> decimalSeparator;  // the user's locale's
+  Deferred<CivilDate> today;        // the local clock's
+  bool terminal;                    // standard output is a terminal that may show reverse video
 };
 
 struct CalOutcome {
