@@ -37,7 +37,7 @@ std::string Report(const CalRequest& request, const CalContext& context) {
       return PagesReport(context.Today().month, context.Today().year, request, context);
     case CalMode::kMonth: {
       // A month named alone is of this year.
-      const std::int32_t month = ParseMonthOperand(operands[0], context.texts);
+      const std::int32_t month = ParseMonthOperand(operands[0], context.Table());
       const std::int32_t year = operands.size() == 2
                                     ? ParseYear(operands[1], context.DecimalSeparator())
                                     : context.Today().year;
@@ -68,7 +68,7 @@ std::string Report(const CalRequest& request, const CalContext& context) {
     case CalMode::kAbout: {
       // Without a month, the page shown is today's, as in the main window after start-up.
       const std::int32_t shownMonth = operands.size() == 2
-                                          ? ParseMonthOperand(operands[0], context.texts)
+                                          ? ParseMonthOperand(operands[0], context.Table())
                                           : context.Today().month;
       return AboutReport(operands.back(), shownMonth, request.json, context);
     }
@@ -92,10 +92,8 @@ std::string UsageLine(Lang lang) {
 CalOutcome RunCal(const std::vector<std::string>& arguments, const CalSurroundings& surroundings) {
   const std::string prefix = kMessagePrefix;
   try {
-    Texts texts;
-    LoadTexts(texts);
     const CalRequest request = ParseArguments(arguments);
-    const CalContext context{texts, request.lang.value_or(surroundings.lang),
+    const CalContext context{request.lang.value_or(surroundings.lang),
                              surroundings.decimalSeparator, surroundings.today,
                              surroundings.terminal && !request.json};
     return {0, Report(request, context), {}};
