@@ -851,6 +851,39 @@ class Quoting(unittest.TestCase):
                 self.assertEqual(run(*arguments), (status, "", expected))
 
 
+class HeldToday(unittest.TestCase):
+    """What takes this year or today, the program's clock held at MOMENT."""
+
+    def test_y_alone_is_this_year(self):
+        this_year = run("-y", str(MOMENT.year))
+        self.assertEqual(this_year[0], 0)
+        self.assertEqual(run("-y", held=True), this_year)
+        self.assertEqual(run("-wy", held=True), run("-w", str(MOMENT.year)))
+
+    def test_a_month_named_alone_is_of_this_year(self):
+        for name, month in [("feb", 2), ("Сентябрь", 9), ("DEC", 12)]:
+            with self.subTest(name):
+                self.assertEqual(run(name, held=True), run(str(month), str(MOMENT.year)))
+        self.assertEqual(run("-3", "feb", held=True), run("-3", "2", str(MOMENT.year)))
+        self.assertEqual(run("fbe", held=True),
+                         (2, "", PREFIX + "'fbe' is no month: write 1 to 12 or a month's name\n"
+                          + USAGE))
+
+    def test_today_in_the_date_arithmetic(self):
+        today = MOMENT.date()
+        written = f"{today.year}-{today.month}-{today.day}"
+        for arguments in [["--add", "%s", "+1d", "-3w"], ["--span", "%s", "2030-1-1"],
+                          ["--workdays", "2030-1-1", "%s", "--inclusive"]]:
+            with self.subTest(arguments):
+                self.assertEqual(
+                    run("--json", *[a.replace("%s", "today") for a in arguments], held=True),
+                    run("--json", *[a.replace("%s", written) for a in arguments]))
+        tomorrow = today + datetime.timedelta(days=1)
+        self.assertEqual(run("--add", "сегодня", "+1d", held=True)[1],
+                         "%d-%02d-%02d %s\n" % (tomorrow.year, tomorrow.month, tomorrow.day,
+                                                tomorrow.strftime("%A")))
+
+
 if __name__ == "__main__":
     CAL, LOCALE_DIR, VERSION, HELD_CLOCK = sys.argv[1:5]
     MOMENT = datetime.datetime.strptime(
