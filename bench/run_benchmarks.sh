@@ -6,7 +6,7 @@
 set -euo pipefail
 build=${1:?usage: run_benchmarks.sh BUILD_FOLDER}
 
-ratio_pattern='^(start-up over one-label window|start-up wall over one-label window|memory over one-label window)( \(offscreen\))?: |^(speedup at -5877606|flatness|overhead over bare day count|handler flatness|cal over ncal|cal flatness): '
+ratio_pattern='^(start-up over one-label window|start-up wall over one-label window|memory over one-label window)( \(offscreen\))?: |^(speedup at -5877606|flatness|overhead over bare day count|handler flatness|cal over ncal|cal flatness|span over ddiff|span memory over ddiff|add over dadd|add memory over dadd): '
 information_pattern='^(start-up over bare window|memory over bare window): '
 ratios=$(mktemp)
 information=$(mktemp)

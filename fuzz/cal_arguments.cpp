@@ -7,7 +7,9 @@
 // - status 0 writes standard output and nothing on standard error; 1 and 2 write nothing on
 //   standard output and one message that starts with the program's name; 2 ends in the usage
 //   line, and comes whenever the parser refuses the arguments (an operand it keeps, such as a
-//   date, may be refused later too).
+//   date or a step, may be refused later too);
+// - a message is one line, and a usage error's two, and no control character stands in it raw,
+//   whatever the arguments hold.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -75,8 +77,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(outcome.out.empty(), "a failure wrote standard output", rest);
   Require(outcome.err.starts_with("dayvane-cal: ") && outcome.err.ends_with("\n"),
           "a message without the program's name", rest);
+  // Whatever the arguments hold, a message is its lines and shows no control character raw.
+  std::size_t lines = 0;
+  for (const char byte : outcome.err) {
+    const auto code = static_cast<unsigned char>(byte);
+    lines += byte == '\n' ? 1 : 0;
+    Require(byte == '\n' || (code >= 0x20 && code != 0x7F), "a control character in a message",
+            rest);
+  }
+  Require(lines == (outcome.status == 2 ? 2u : 1u), "a message of other lines than its own", rest);
   if (outcome.status == 2)
-    Require(outcome.err.ends_with(std::string("\n") + dayvane::kUsageLine + "\n"),
+    Require(outcome.err.ends_with("\n" + dayvane::UsageLine(dayvane::kEnglish) + "\n") ||
+                outcome.err.ends_with("\n" + dayvane::UsageLine(dayvane::kRussian) + "\n"),
             "a usage error without the usage line", rest);
   return 0;
 }

@@ -33,12 +33,12 @@ test=(
   faketime
   locales fonts-dejavu-core
   desktop-file-utils appstream
-  ncal
+  ncal python3-numpy python3-dateutil
 )
 
 # The benchmarks: Google Benchmark, ncal to time the terminal calendar against, and the X server
 # that the start-up is timed on.
-bench=("${run[@]}" qt6-base-private-dev libbenchmark-dev ncal xvfb)
+bench=("${run[@]}" qt6-base-private-dev libbenchmark-dev ncal dateutils xvfb)
 
 package=("${run[@]}" dpkg-dev file lintian devscripts)
 

@@ -31,10 +31,10 @@ struct Era {
 
 std::string AboutReport(std::string_view yearText, std::int32_t shownMonth, bool json,
                         const CalContext& context) {
-  const Texts& texts = context.texts;
+  const Texts& texts = context.Table();
   const Lang lang = context.lang;
   // The window's cells, in the order the window writes them.
-  const std::int32_t year = ParseYear(yearText, context.decimalSeparator);
+  const std::int32_t year = ParseYear(yearText, context.DecimalSeparator());
   const bool leap = IsLeapYear(year);
   std::array<std::string, kUpperRows> upper;
   upper[0] = " " + FormatGeneral(year);

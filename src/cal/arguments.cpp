@@ -31,9 +31,31 @@ bool IsClusterWithThree(std::string_view argument) {
   return letter;
 }
 
-bool IsOperand(std::string_view argument) {
+// "-3w", "-12y": what --add reads as a step, where it is no cluster of options.
+bool IsNegativeStep(std::string_view argument) {
+  if (argument.size() < 3 || argument.front() != '-') return false;
+  for (const char c : argument.substr(1, argument.size() - 2))
+    if (!IsDigit(c)) return false;
+  return std::string_view("dwmy").find(argument.back()) != std::string_view::npos;
+}
+
+bool IsOperand(std::string_view argument, bool stepsTaken) {
   if (argument.empty() || argument.front() != '-') return true;
+  if (stepsTaken && IsNegativeStep(argument)) return true;
   return argument.size() > 1 && IsDigit(argument[1]) && !IsClusterWithThree(argument);
+}
+
+// Whether --add stands among the options, so that "-3w" is a step wherever it stands.
+bool AddsSteps(const std::vector<std::string>& arguments) {
+  for (const std::string& argument : arguments) {
+    if (argument == "--") return false;
+    if (argument == "--add") return true;
+  }
+  return false;
+}
+
+bool HoldsADigit(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), IsDigit);
 }
 
 std::optional<Lang> LanguageNamed(std::string_view name) {
@@ -66,9 +88,10 @@ class Parser {
 
   CalRequest Parse() {
     bool optionsEnded = false;
+    const bool stepsTaken = AddsSteps(arguments_);
     for (at_ = 0; at_ < arguments_.size(); ++at_) {
       const std::string& argument = arguments_[at_];
-      if (optionsEnded || IsOperand(argument)) {
+      if (optionsEnded || IsOperand(argument, stepsTaken)) {
         request_.operands.push_back(argument);
       } else if (argument == "--") {
         optionsEnded = true;
@@ -114,6 +137,14 @@ class Parser {
       SetMode(CalMode::kAbout, argument);
     } else if (argument == "--same") {
       SetMode(CalMode::kSame, argument);
+    } else if (argument == "--add") {
+      SetMode(CalMode::kAdd, argument);
+    } else if (argument == "--span") {
+      SetMode(CalMode::kSpan, argument);
+    } else if (argument == "--workdays") {
+      SetMode(CalMode::kWorkdays, argument);
+    } else if (argument == "--inclusive") {
+      request_.inclusive = true;
     } else if (argument == "--json") {
       request_.json = true;
     } else if (argument == "--help") {
@@ -171,7 +202,7 @@ class Parser {
   }
 
   // The number of operands each mode takes, and the options that go with it. A page of a month
-  // with one operand is the page of a year, as -y asks.
+  // with one operand is the page of a year, as -y asks, unless the operand is a month's name.
   void CheckShape() {
     const std::vector<std::string>& operands = request_.operands;
     std::size_t least = 0;
@@ -182,12 +213,24 @@ class Parser {
         most = 2;
         break;
       case CalMode::kYear:
-        least = most = 1;
-        shape = "-y YEAR";
+        most = 1;
         break;
       case CalMode::kDistance:
         least = most = 2;
         shape = "--distance DATE DATE";
+        break;
+      case CalMode::kAdd:
+        least = 2;
+        most = operands.size();
+        shape = "--add DATE STEP...";
+        break;
+      case CalMode::kSpan:
+        least = most = 2;
+        shape = "--span DATE DATE";
+        break;
+      case CalMode::kWorkdays:
+        least = most = 2;
+        shape = "--workdays DATE DATE";
         break;
       case CalMode::kAbout:
         least = 1;
@@ -206,7 +249,7 @@ class Parser {
     if (operands.size() < least) throw UsageError(MissingOperand(shape));
     if (operands.size() > most) throw UsageError(UnexpectedOperand(operands[most]));
     if (request_.mode == CalMode::kCurrentMonth && operands.size() == 1)
-      request_.mode = CalMode::kYear;
+      request_.mode = HoldsADigit(operands[0]) ? CalMode::kYear : CalMode::kMonth;
     if (request_.mode == CalMode::kCurrentMonth && operands.size() == 2)
       request_.mode = CalMode::kMonth;
 
@@ -215,6 +258,9 @@ class Parser {
     if (request_.weekNumbers && !page) throw UsageError(WeekNumbersNeedPages());
     if ((three_ || neighbours_) && !month) throw UsageError(NeighboursNeedAMonth());
     if (countGiven_ && request_.mode != CalMode::kSame) throw UsageError(CountNeedsSame());
+    if (request_.inclusive && request_.mode != CalMode::kSpan &&
+        request_.mode != CalMode::kWorkdays)
+      throw UsageError(InclusiveNeedsACount());
     if (three_) {
       request_.monthsBefore = std::max(request_.monthsBefore, 1);
       request_.monthsAfter = std::max(request_.monthsAfter, 1);

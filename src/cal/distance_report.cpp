@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "cal/date_text.h"
 #include "cal/json.h"
 #include "cal/text_width.h"
 #include "engine/calendar.h"
@@ -27,19 +28,11 @@ std::int64_t DayNumberOfDate(const CivilDate& date, char decimalSeparator) {
   return DayNumberOf(FormatGeneral(date.day), dayCount, decimalSeparator);
 }
 
-std::string DateJson(const CivilDate& date) {
-  return JsonObject()
-      .Add("year", std::to_string(date.year))
-      .Add("month", std::to_string(date.month))
-      .Add("day", std::to_string(date.day))
-      .Text();
-}
-
 }  // namespace
 
 std::string DistanceReport(const CivilDate& from, const CivilDate& to, bool json,
                            const CalContext& context) {
-  const char separator = context.decimalSeparator;
+  const char separator = context.DecimalSeparator();
   const std::int32_t memorized = RangeCheckedInt32(DayNumberOfDate(from, separator));
   const std::int32_t days = DaysBetween(DayNumberOfDate(to, separator), memorized);
   const DistanceTexts shown(days, separator);

@@ -1,17 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <cstdint>
-
+#include "engine/civil_date.h"
 #include "engine/texts.h"
 
 namespace dayvane {
-
-struct CivilDate {
-  std::int32_t year;
-  std::int32_t month;  // 1..12
-  std::int32_t day;    // 1..31
-};
 
 // The language the locale variables ask for: the first of LC_ALL, LC_MESSAGES and LANG that is
 // set and not empty decides; a value starting with "ru" gives Russian, anything else English.

@@ -1,10 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cal/json.h"
 
-#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 namespace dayvane {
+
+namespace {
+
+// Seventeen significant digits tell every double apart.
+constexpr int kMostDigits = 17;
+
+}  // namespace
 
 std::string JsonString(std::string_view text) {
   std::string quoted = "\"";
@@ -29,10 +38,52 @@ std::string JsonString(std::string_view text) {
   return quoted + "\"";
 }
 
+namespace {
+
+// The fewest significant digits that read back to `magnitude` (finite, not negative), and the
+// power of ten of the first: the correctly rounded digits of each length in turn, read on either
+// side of whatever radix character the locale writes.
+void ShortestDigits(double magnitude, std::string& digits, int& exponent) {
+  char text[40];
+  for (int precision = 0;; ++precision) {
+    std::snprintf(text, sizeof text, "%.*e", precision, magnitude);
+    if (precision == kMostDigits - 1 || std::strtod(text, nullptr) == magnitude) break;
+  }
+  const std::string_view written(text);
+  const std::size_t mark = written.rfind('e');
+  digits.assign(1, written[0]);
+  for (const char c : written.substr(1, mark - 1))
+    if (c >= '0' && c <= '9') digits += c;
+  exponent = std::atoi(text + mark + 1);
+}
+
+}  // namespace
+
 std::string JsonNumber(double number) {
-  char text[32];
-  const std::to_chars_result written = std::to_chars(text, text + sizeof text, number);
-  return std::string(text, written.ptr);
+  if (!std::isfinite(number)) return "null";
+  std::string digits;
+  int exponent = 0;
+  ShortestDigits(std::fabs(number), digits, exponent);
+  const int count = static_cast<int>(digits.size());
+  // Fixed notation, or scientific where that is shorter, as std::to_chars chooses.
+  std::string fixed;
+  if (exponent >= count - 1) {
+    // A whole number is written with all its digits, which may be more than tell it apart.
+    char whole[400];
+    std::snprintf(whole, sizeof whole, "%.0f", std::fabs(number));
+    fixed = whole;
+  } else if (exponent >= 0) {
+    fixed = digits.substr(0, static_cast<std::size_t>(exponent) + 1) + "." +
+            digits.substr(static_cast<std::size_t>(exponent) + 1);
+  } else {
+    fixed = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  }
+  char power[16];
+  std::snprintf(power, sizeof power, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+  const std::string scientific =
+      digits.substr(0, 1) + (count > 1 ? "." + digits.substr(1) : "") + power;
+  const std::string& shorter = fixed.size() <= scientific.size() ? fixed : scientific;
+  return std::signbit(number) ? "-" + shorter : shorter;
 }
 
 std::string JsonNumberOrNull(long long number, bool present) {

@@ -12,7 +12,9 @@ namespace dayvane {
 // escaped. UTF-8 passes through as it is.
 std::string JsonString(std::string_view text);
 
-// The shortest text that reads back to the same double ("8.571428571428571", "60", "-1e-07").
+// The shortest text that reads back to the same double ("8.571428571428571", "60", "-1e-07"),
+// in fixed notation unless scientific is shorter, as std::to_chars writes it; null for a value
+// that is not finite.
 std::string JsonNumber(double number);
 
 // "null" or the number itself.

@@ -33,7 +33,8 @@ int Run(int argc, char** argv) {
   using namespace dayvane;
   const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   const CalSurroundings surroundings{
-      LanguageFromEnvironment(), DecimalSeparatorFromLocale(), LocalToday(),
+      LanguageFromEnvironment(), Deferred<char>(&DecimalSeparatorFromLocale),
+      Deferred<CivilDate>(&LocalToday),
       OutputIsTerminal() && ReverseVideoAllowed(std::getenv("TERM"), std::getenv("NO_COLOR"))};
   const CalOutcome outcome = RunCal(arguments, surroundings);
   if (!WriteAll(STDOUT_FILENO, outcome.out)) {

@@ -25,7 +25,7 @@ constexpr const char* kPageGap = "  ";
 PageLook LookOf(bool weekNumbers, const CalContext& context) {
   PageLook look;
   look.weekNumbers = weekNumbers;
-  if (context.terminal) look.reversed = context.today;
+  if (context.terminal) look.reversed = context.Today();
   return look;
 }
 
@@ -58,14 +58,15 @@ std::string PageJson(const MonthPage& page, const std::string& title, bool weekN
                                                              page.firstWeekday, column)));
     weeks.push_back(week.Text());
   }
-  const bool todayHere = context.today.year == page.year && context.today.month == page.month;
+  const CivilDate& today = context.Today();
+  const bool todayHere = today.year == page.year && today.month == page.month;
   return JsonObject()
       .Add("year", std::to_string(page.year))
       .Add("month", std::to_string(page.month))
       .Add("title", JsonString(title))
       .Add("weekdays", JsonArray(weekdays))
       .Add("weeks", JsonArray(weeks))
-      .Add("today", JsonNumberOrNull(context.today.day, todayHere))
+      .Add("today", JsonNumberOrNull(today.day, todayHere))
       .Text();
 }
 
@@ -74,9 +75,10 @@ std::string PageJson(const MonthPage& page, const std::string& title, bool weekN
 std::string MonthReport(std::int32_t month, std::int32_t year, bool weekNumbers, bool json,
                         const CalContext& context) {
   const MonthPage page = LayOutMonthPage(month, year);
-  const std::string title = PageTitle(context.texts, context.lang, month, year);
+  const std::string title = PageTitle(context.Table(), context.lang, month, year);
   if (json) return PageJson(page, title, weekNumbers, context) + "\n";
-  return Joined(PageLines(page, title, context.texts, context.lang, LookOf(weekNumbers, context)));
+  return Joined(
+      PageLines(page, title, context.Table(), context.lang, LookOf(weekNumbers, context)));
 }
 
 std::string MonthsReport(std::int32_t month, std::int32_t year, int before, int after,
@@ -90,7 +92,7 @@ std::string MonthsReport(std::int32_t month, std::int32_t year, int before, int 
                                     static_cast<std::int32_t>(pageYear)));
   }
   auto titleOf = [&](const MonthPage& page) {
-    return PageTitle(context.texts, context.lang, page.month, page.year);
+    return PageTitle(context.Table(), context.lang, page.month, page.year);
   };
 
   if (json) {
@@ -107,7 +109,7 @@ std::string MonthsReport(std::int32_t month, std::int32_t year, int before, int 
     std::vector<std::string> band;
     for (std::size_t at = first; at < pages.size() && at < first + kPagesAcross; ++at) {
       const std::vector<std::string> pageLines =
-          PageLines(pages[at], titleOf(pages[at]), context.texts, context.lang, look);
+          PageLines(pages[at], titleOf(pages[at]), context.Table(), context.lang, look);
       band.resize(pageLines.size());
       for (std::size_t row = 0; row < pageLines.size(); ++row)
         band[row] += (at == first ? "" : kPageGap) + pageLines[row];
@@ -126,7 +128,7 @@ std::string YearReport(std::int32_t year, bool weekNumbers, bool json, const Cal
   if (json) {
     std::vector<std::string> months;
     for (const MonthPage& page : pages)
-      months.push_back(PageJson(page, MonthTitle(context.texts, context.lang, page.month),
+      months.push_back(PageJson(page, MonthTitle(context.Table(), context.lang, page.month),
                                 weekNumbers, context));
     return JsonObject()
                .Add("year", std::to_string(year))
@@ -145,7 +147,7 @@ std::string YearReport(std::int32_t year, bool weekNumbers, bool json, const Cal
     for (int across = 0; across < kPagesAcross; ++across) {
       const MonthPage& page = pages[first + across];
       const std::vector<std::string> pageLines =
-          PageLines(page, MonthTitle(context.texts, context.lang, page.month), context.texts,
+          PageLines(page, MonthTitle(context.Table(), context.lang, page.month), context.Table(),
                     context.lang, look);
       band.resize(pageLines.size());
       for (std::size_t at = 0; at < pageLines.size(); ++at)

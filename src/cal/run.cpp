@@ -2,14 +2,19 @@
 #include "cal/run.h"
 
 #include "cal/about_report.h"
+#include "cal/add_report.h"
 #include "cal/arguments.h"
 #include "cal/cal_context.h"
+#include "cal/cal_failure.h"
 #include "cal/distance_report.h"
 #include "cal/help_text.h"
 #include "cal/operands.h"
 #include "cal/page_report.h"
 #include "cal/same_report.h"
+#include "cal/span_report.h"
 #include "cal/usage_error.h"
+#include "cal/visible_text.h"
+#include "cal/workdays_report.h"
 #include "engine/failure.h"
 #include "engine/number_text.h"
 
@@ -27,32 +32,49 @@ std::string PagesReport(std::int32_t month, std::int32_t year, const CalRequest&
 
 std::string Report(const CalRequest& request, const CalContext& context) {
   const std::vector<std::string>& operands = request.operands;
-  const char separator = context.decimalSeparator;
   switch (request.mode) {
     case CalMode::kCurrentMonth:
-      return PagesReport(context.today.month, context.today.year, request, context);
+      return PagesReport(context.Today().month, context.Today().year, request, context);
     case CalMode::kMonth: {
-      const std::int32_t month = ParseMonthOperand(operands[0], context.texts);
-      return PagesReport(month, ParseYear(operands[1], separator), request, context);
+      // A month named alone is of this year.
+      const std::int32_t month = ParseMonthOperand(operands[0], context.Table());
+      const std::int32_t year = operands.size() == 2
+                                    ? ParseYear(operands[1], context.DecimalSeparator())
+                                    : context.Today().year;
+      return PagesReport(month, year, request, context);
     }
-    case CalMode::kYear:
-      return YearReport(ParseYear(operands[0], separator), request.weekNumbers, request.json,
-                        context);
+    case CalMode::kYear: {
+      const std::int32_t year = operands.empty()
+                                    ? context.Today().year
+                                    : ParseYear(operands[0], context.DecimalSeparator());
+      return YearReport(year, request.weekNumbers, request.json, context);
+    }
     case CalMode::kDistance: {
+      const char separator = context.DecimalSeparator();
       const CivilDate from = ParseDateOperand(operands[0], separator, context.today);
       const CivilDate to = ParseDateOperand(operands[1], separator, context.today);
       return DistanceReport(from, to, request.json, context);
     }
+    case CalMode::kAdd:
+      return AddReport(operands[0], {operands.begin() + 1, operands.end()}, request.json, context);
+    case CalMode::kSpan:
+    case CalMode::kWorkdays: {
+      const CivilDate from = ParseRangeDateOperand(operands[0], context.today);
+      const CivilDate to = ParseRangeDateOperand(operands[1], context.today);
+      return request.mode == CalMode::kSpan
+                 ? SpanReport(from, to, request.inclusive, request.json, context)
+                 : WorkdaysReport(from, to, request.inclusive, request.json, context);
+    }
     case CalMode::kAbout: {
       // Without a month, the page shown is today's, as in the main window after start-up.
       const std::int32_t shownMonth = operands.size() == 2
-                                          ? ParseMonthOperand(operands[0], context.texts)
-                                          : context.today.month;
+                                          ? ParseMonthOperand(operands[0], context.Table())
+                                          : context.Today().month;
       return AboutReport(operands.back(), shownMonth, request.json, context);
     }
     case CalMode::kSame:
-      return SameReport(ParseYear(operands[0], separator), request.sameYears, request.json,
-                        context);
+      return SameReport(ParseYear(operands[0], context.DecimalSeparator()), request.sameYears,
+                        request.json, context);
     case CalMode::kHelp:
       return HelpText(context.lang);
     case CalMode::kVersion:
@@ -63,23 +85,29 @@ std::string Report(const CalRequest& request, const CalContext& context) {
 
 }  // namespace
 
+std::string UsageLine(Lang lang) {
+  return std::string(lang == kRussian ? "использование: " : "usage: ") + kSynopsis;
+}
+
 CalOutcome RunCal(const std::vector<std::string>& arguments, const CalSurroundings& surroundings) {
   const std::string prefix = kMessagePrefix;
   try {
-    Texts texts;
-    LoadTexts(texts);
     const CalRequest request = ParseArguments(arguments);
-    const CalContext context{texts, request.lang.value_or(surroundings.lang),
+    const CalContext context{request.lang.value_or(surroundings.lang),
                              surroundings.decimalSeparator, surroundings.today,
                              surroundings.terminal && !request.json};
     return {0, Report(request, context), {}};
   } catch (const UsageError& error) {
     const Lang lang = LanguageAsked(arguments).value_or(surroundings.lang);
-    return {2, {}, prefix + error.Reason().In(lang) + "\n" + kUsageLine + "\n"};
+    return {2, {}, prefix + error.Reason().In(lang) + "\n" + UsageLine(lang) + "\n"};
+  } catch (const CalFailure& failure) {
+    const Lang lang = LanguageAsked(arguments).value_or(surroundings.lang);
+    return {1, {}, prefix + failure.Reason().In(lang) + "\n"};
   } catch (const Failure& failure) {
-    return {1, {}, prefix + failure.Text() + "\n"};
+    // The window's text, which may quote what the user wrote as it was written.
+    return {1, {}, prefix + VisibleText(failure.Text()) + "\n"};
   } catch (const std::exception& unforeseen) {
-    return {1, {}, prefix + unforeseen.what() + "\n"};
+    return {1, {}, prefix + VisibleText(unforeseen.what()) + "\n"};
   } catch (...) {
     return {1, {}, prefix + "unknown error\n"};
   }

@@ -4,17 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "cal/deferred.h"
 #include "cal/environment.h"
 #include "engine/texts.h"
 
 namespace dayvane {
 
-// What the process takes from its surroundings, read once by main.
+// What the process takes from its surroundings, each read at most once.
 struct CalSurroundings {
-  Lang lang;              // from the locale variables, unless --lang says otherwise
-  char decimalSeparator;  // the user's locale's
-  CivilDate today;        // the local clock's
-  bool terminal;          // standard output is a terminal that may show reverse video
+  Lang lang;                        // from the locale variables, unless --lang says otherwise
+  Deferred<char> decimalSeparator;  // the user's locale's
+  Deferred<CivilDate> today;        // the local clock's
+  bool terminal;                    // standard output is a terminal that may show reverse video
 };
 
 struct CalOutcome {
@@ -23,9 +24,15 @@ struct CalOutcome {
   std::string err;  // standard error
 };
 
-inline constexpr const char* kUsageLine =
-    "usage: dayvane-cal [-w3] [-A N] [-B N] [--lang en|ru] [--json] [[MONTH] YEAR | -y YEAR | "
-    "--distance DATE DATE | --about [MONTH] YEAR | --same YEAR [-n N] | -h | --help | --version]";
+// What the program takes, after "usage: " or its Russian counterpart.
+inline constexpr const char* kSynopsis =
+    "dayvane-cal [-w3] [-A N] [-B N] [--lang en|ru] [--json] [[MONTH] [YEAR] | -y [YEAR] | "
+    "--distance DATE DATE | --add DATE STEP... | --span DATE DATE [--inclusive] | "
+    "--workdays DATE DATE [--inclusive] | --about [MONTH] YEAR | --same YEAR [-n N] | -h | "
+    "--help | --version]";
+
+// The usage line in the language, which ends every usage error and begins --help.
+std::string UsageLine(Lang lang);
 
 // What begins every message on standard error, so that a line in a log names its program.
 inline constexpr const char* kMessagePrefix = "dayvane-cal: ";

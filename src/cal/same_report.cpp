@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "cal/cal_failure.h"
 #include "cal/json.h"
 #include "cal/message.h"
+#include "cal/range_reasons.h"
 #include "cal/same_calendar.h"
 #include "cal/text_width.h"
 #include "engine/number_text.h"
@@ -42,6 +44,7 @@ std::string YearArray(const std::vector<std::int32_t>& years) {
 }  // namespace
 
 std::string SameReport(std::int32_t year, int count, bool json, const CalContext& context) {
+  if (year < kFirstWholeYear || year > kLastWholeYear) throw CalFailure(YearWithoutAllPages(year));
   const SameCalendar same = FindSameCalendar(year, count);
   const Lang lang = context.lang;
   const std::string heading = Heading(year).In(lang);

@@ -9,8 +9,8 @@
 namespace dayvane {
 
 // --same: the nearest years before and after `year` whose calendar is the same, `count` on each
-// side, nearest first, as text or as JSON. Throws "Integer overflow" for a year whose pages are
-// not all in the range.
+// side, nearest first, as text or as JSON. A year whose pages are not all in the range throws
+// CalFailure, saying so.
 std::string SameReport(std::int32_t year, int count, bool json, const CalContext& context);
 
 }  // namespace dayvane

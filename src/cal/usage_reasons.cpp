@@ -3,18 +3,13 @@
 
 #include <string>
 
+#include "cal/visible_text.h"
+
 namespace dayvane {
 
-namespace {
-
 std::string Quoted(std::string_view text) {
-  std::string quoted(1, '\'');
-  quoted += text;
-  quoted += '\'';
-  return quoted;
+  return "'" + VisibleText(text) + "'";
 }
-
-}  // namespace
 
 Message UnknownOption(std::string_view option) {
   return {"unknown option " + Quoted(option), "неизвестный параметр " + Quoted(option)};
@@ -79,6 +74,16 @@ Message NotADate(std::string_view text) {
 Message NoSuchDateMonth(std::string_view text) {
   return {"there is no date " + Quoted(text) + ": a month is 1 to 12",
           "даты " + Quoted(text) + " нет: месяц — число от 1 до 12"};
+}
+
+Message NoSuchStep(std::string_view text) {
+  return {Quoted(text) + " is no step: write + or -, a number and d, w, m or y (+1m, -3d)",
+          Quoted(text) + " — не шаг: пишите + или -, число и d, w, m или y (+1m, -3d)"};
+}
+
+Message InclusiveNeedsACount() {
+  return {"--inclusive goes with --span and --workdays only",
+          "--inclusive — только вместе с --span и --workdays"};
 }
 
 Message NoSuchDateDay(std::string_view text, std::int32_t daysInMonth) {

@@ -2,11 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "cal/message.h"
 
 namespace dayvane {
+
+// A text the user wrote, between single quotes, its control characters shown as escapes.
+std::string Quoted(std::string_view text);
 
 // Why a command line was refused, in both languages; each names what the user wrote.
 Message UnknownOption(std::string_view option);
@@ -24,5 +28,7 @@ Message NoSuchMonth(std::string_view text);
 Message NotADate(std::string_view text);
 Message NoSuchDateMonth(std::string_view text);
 Message NoSuchDateDay(std::string_view text, std::int32_t daysInMonth);
+Message NoSuchStep(std::string_view text);
+Message InclusiveNeedsACount();
 
 }  // namespace dayvane

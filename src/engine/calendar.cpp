@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "engine/day_count.h"
 #include "engine/failure.h"
 #include "engine/floor_division.h"
 
@@ -14,9 +15,6 @@ using Days = std::int64_t;
 constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 
-constexpr Days kDaysPerEra = 400 * 365 + 97;  // 146097: 97 leap days in every 400 years
-static_assert(kDaysPerEra % 7 == 0);          // so each era starts on the same weekday
-
 // The year-by-year count steps back in cycles of seven eras.
 constexpr std::int32_t kYearsPerCycle = 7 * 400;  // 2800
 constexpr Days kDaysPerCycle = 7 * kDaysPerEra;   // 1022679
@@ -25,26 +23,7 @@ static_assert(kDaysPerCycle == 1022679);
 // The leap test refuses the top 400 years of the 32-bit range.
 constexpr std::int32_t kLastLeapTestYear = std::numeric_limits<std::int32_t>::max() - 400;
 
-// Days from 1 March of year 0 to the 1st of `month` (1..12) of `year`. Years are counted from
-// 1 March here, so that the leap day ends its year; January and February belong to the year
-// before.
-constexpr Days DaysSinceMarchOfYearZero(std::int64_t year, std::int32_t month) {
-  const std::int64_t marchYear = year - (month <= 2 ? 1 : 0);                // [-2^31-1, 2^31]
-  const std::int64_t era = FloorDiv(marchYear, 400);                         // [-5368710, 5368709]
-  const auto yearOfEra = static_cast<std::uint64_t>(marchYear - era * 400);  // [0, 399]
-  const auto monthFromMarch =
-      static_cast<std::uint64_t>(month > 2 ? month - 3 : month + 9);  // [0, 11]
-  // 153 = 31 + 30 + 31 + 30 + 31, March to July; the months repeat that pattern
-  const std::uint64_t dayOfYear = (153 * monthFromMarch + 2) / 5;  // [0, 337]
-  const std::uint64_t dayOfEra =                                   // [0, 146068]
-      yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  return era * kDaysPerEra + static_cast<Days>(dayOfEra);  // [-784352296365, 784352296580]
-}
-
-constexpr Days kReferenceDay = DaysSinceMarchOfYearZero(2004, 1);  // 1 January 2004
-static_assert(kReferenceDay - DaysSinceMarchOfYearZero(1970, 1) == 34 * 365 + 8);
-
-// Days from the 1st of `month` (1..12) of `year` to the reference day: the one day-count hub.
+// Days from the 1st of `month` (1..12) of `year` to the reference day.
 constexpr Days DaysToReferenceDay(std::int64_t year, std::int32_t month) {
   return kReferenceDay - DaysSinceMarchOfYearZero(year, month);  // [-784351564359, 784353028251]
 }

@@ -4,6 +4,7 @@
 #include <locale.h>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/checked_int.h"
@@ -23,17 +24,26 @@ struct DecimalDigits {
   int exponent;        // of the first digit: value = 0.d1d2d3... * 10^(exponent + 1)
 };
 
-// Correctly rounded to 15 significant digits, whatever the process locale.
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Correctly rounded to 15 significant digits (to nearest, ties to even, the rounding that the
+// program never changes), whatever the process locale: "%Le" writes the locale's radix character
+// between the first digit and the others, and the digits are read on either side of it, whatever
+// it is. std::to_chars writes the same digits through the same call to the C library, and brings
+// the maths library with it for its rounding-mode guard.
 DecimalDigits RoundedDigits(Real magnitude) {
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                    std::chars_format::scientific, kSignificantDigits - 1);
-  // "d.dddddddddddddde+XX"
-  const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-  const std::size_t exponentMark = text.find('e');
+  const int written =
+      std::snprintf(buffer, sizeof buffer, "%.*Le", kSignificantDigits - 1, magnitude);
+  // "d<radix>dddddddddddddde+XX"
+  const std::string_view text(buffer, static_cast<std::size_t>(written));
+  const std::size_t exponentMark = text.rfind('e');
   DecimalDigits decimal;
   decimal.digits.push_back(text[0]);
-  decimal.digits.append(text.substr(2, exponentMark - 2));
+  for (const char c : text.substr(1, exponentMark - 1))
+    if (IsDigit(c)) decimal.digits.push_back(c);
   while (decimal.digits.size() > 1 && decimal.digits.back() == '0') decimal.digits.pop_back();
   std::string_view exponentText = text.substr(exponentMark + 1);
   if (exponentText.front() == '+') exponentText.remove_prefix(1);
@@ -59,10 +69,6 @@ std::string ScientificNotation(const DecimalDigits& decimal, char decimalSeparat
   std::string text(1, decimal.digits.front());
   if (decimal.digits.size() > 1) text += decimalSeparator + decimal.digits.substr(1);
   return text + "E" + std::to_string(decimal.exponent);
-}
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
 }
 
 // The text with blanks, sign and separator checked, rewritten as "-123.45e-6" for strtold;
@@ -150,7 +156,9 @@ std::int64_t RoundHalfEven(Real value) {
   const Real below = std::floor(value);
   const Real fraction = value - below;  // exact, [0, 1)
   Real rounded = below;
-  if (fraction > 0.5L || (fraction == 0.5L && std::fmod(below, 2.0L) != 0)) rounded += 1;
+  // Halving a whole number is exact, so it is odd when half of it is no whole number.
+  const bool odd = std::floor(below / 2) != below / 2;
+  if (fraction > 0.5L || (fraction == 0.5L && odd)) rounded += 1;
   constexpr Real kTwoPow63 = 0x1p63L;  // -2^63 is the smallest int64, 2^63 - 1 the largest
   if (rounded < -kTwoPow63 || rounded >= kTwoPow63) ThrowInvalidFloatingPointOperation();
   return static_cast<std::int64_t>(rounded);

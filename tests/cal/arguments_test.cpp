@@ -22,6 +22,7 @@ struct ArgumentsCase {
   int monthsBefore = 0;
   int monthsAfter = 0;
   int sameYears = 1;
+  bool inclusive = false;
 };
 
 class ArgumentsTest : public testing::TestWithParam<ArgumentsCase> {};
@@ -37,6 +38,7 @@ TEST_P(ArgumentsTest, ReadsTheRequest) {
   EXPECT_EQ(request.monthsBefore, c.monthsBefore);
   EXPECT_EQ(request.monthsAfter, c.monthsAfter);
   EXPECT_EQ(request.sameYears, c.sameYears);
+  EXPECT_EQ(request.inclusive, c.inclusive);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -185,6 +187,44 @@ INSTANTIATE_TEST_SUITE_P(
                       false,
                       {}},
         ArgumentsCase{"an_empty_operand", {"3", ""}, CalMode::kMonth, {"3", ""}, false, false, {}},
+        ArgumentsCase{"y_alone_is_this_year", {"-y"}, CalMode::kYear, {}, false, false, {}},
+        ArgumentsCase{"a_month_named_alone", {"feb"}, CalMode::kMonth, {"feb"}, false, false, {}},
+        ArgumentsCase{"a_month_named_alone_in_russian_with_three",
+                      {"-3", "Сентябрь"},
+                      CalMode::kMonth,
+                      {"Сентябрь"},
+                      false,
+                      false,
+                      {},
+                      1,
+                      1},
+        ArgumentsCase{"a_number_alone_is_a_year", {"3"}, CalMode::kYear, {"3"}, false, false, {}},
+        ArgumentsCase{"steps",
+                      {"--add", "2004-1-31", "+1m", "-3d", "+2y"},
+                      CalMode::kAdd,
+                      {"2004-1-31", "+1m", "-3d", "+2y"},
+                      false,
+                      false,
+                      {}},
+        ArgumentsCase{"steps_that_look_like_clusters_of_three",
+                      {"-3w", "-33y", "--add", "today", "--json"},
+                      CalMode::kAdd,
+                      {"-3w", "-33y", "today"},
+                      false,
+                      true,
+                      {}},
+        ArgumentsCase{"span", {"--span", "a", "b"}, CalMode::kSpan, {"a", "b"}, false, false, {}},
+        ArgumentsCase{"workdays_counting_the_later_date",
+                      {"--workdays", "-5877607-07-01", "today", "--inclusive"},
+                      CalMode::kWorkdays,
+                      {"-5877607-07-01", "today"},
+                      false,
+                      false,
+                      {},
+                      0,
+                      0,
+                      1,
+                      true},
         ArgumentsCase{"help", {"--help"}, CalMode::kHelp, {}, false, false, {}},
         ArgumentsCase{"short_help", {"-h"}, CalMode::kHelp, {}, false, false, {}},
         ArgumentsCase{"version", {"--version"}, CalMode::kVersion, {}, false, false, {}}),
@@ -211,7 +251,18 @@ INSTANTIATE_TEST_SUITE_P(
     Refused, UsageTest,
     testing::Values(
         RefusedCase{{"1", "2", "3"}, "unexpected operand '3'"},
-        RefusedCase{{"-y"}, "missing operand: -y YEAR"},
+        RefusedCase{{"--add", "2004-1-1"}, "missing operand: --add DATE STEP..."},
+        RefusedCase{{"--add"}, "missing operand: --add DATE STEP..."},
+        RefusedCase{{"--span", "2004-1-1"}, "missing operand: --span DATE DATE"},
+        RefusedCase{{"--workdays", "a", "b", "c"}, "unexpected operand 'c'"},
+        RefusedCase{{"--add", "a", "+1d", "--span"}, "'--add' and '--span' do not go together"},
+        RefusedCase{{"--inclusive"}, "--inclusive goes with --span and --workdays only"},
+        RefusedCase{{"--inclusive", "--distance", "a", "b"},
+                    "--inclusive goes with --span and --workdays only"},
+        RefusedCase{{"-3w", "--span", "a", "b"}, "-w goes with pages only"},
+        RefusedCase{{"-w", "--add", "a", "+1d"}, "-w goes with pages only"},
+        RefusedCase{{"--same", "2026", "-n", "\x1b[2J"},
+                    "-n takes a whole number from 1 to 1000, not '\\033[2J'"},
         RefusedCase{{"-y", "1", "2"}, "unexpected operand '2'"},
         RefusedCase{{"-y", "1", "--about", "1"}, "'-y' and '--about' do not go together"},
         RefusedCase{{"--distance", "2004-1-1"}, "missing operand: --distance DATE DATE"},

@@ -23,9 +23,12 @@ VERSION = None
 HELD_CLOCK = None
 MOMENT = None  # the held clock's moment, a datetime.datetime
 
-USAGE = ("usage: dayvane-cal [-w3] [-A N] [-B N] [--lang en|ru] [--json] [[MONTH] YEAR | -y YEAR | "
-         "--distance DATE DATE | --about [MONTH] YEAR | --same YEAR [-n N] | -h | --help | "
-         "--version]\n")
+SYNOPSIS = ("dayvane-cal [-w3] [-A N] [-B N] [--lang en|ru] [--json] [[MONTH] [YEAR] | -y [YEAR] | "
+            "--distance DATE DATE | --add DATE STEP... | --span DATE DATE [--inclusive] | "
+            "--workdays DATE DATE [--inclusive] | --about [MONTH] YEAR | --same YEAR [-n N] | -h | "
+            "--help | --version]\n")
+USAGE = "usage: " + SYNOPSIS
+USAGE_RU = "использование: " + SYNOPSIS
 PREFIX = "dayvane-cal: "
 
 
@@ -235,7 +238,6 @@ USAGE_ERRORS = [
     ("month 0", ["0", "2004"], NO_MONTH % "0"),
     ("a month that is no name", ["Mars", "2004"], NO_MONTH % "Mars"),
     ("a month with a fraction", ["3.0", "2004"], NO_MONTH % "3.0"),
-    ("-y without a year", ["-y"], "missing operand: -y YEAR"),
     ("-y with two years", ["-y", "2004", "2005"], "unexpected operand '2005'"),
     ("two modes", ["-y", "2004", "--about", "2004"], "'-y' and '--about' do not go together"),
     ("--distance with one date", ["--distance", "2004-1-1"],
@@ -276,6 +278,10 @@ USAGE_ERRORS_RU = [
     (["--distance", "2026-2-30", "2026-3-1"], "даты '2026-2-30' нет: дней в этом месяце — 28"),
     (["3", "2004", "5"], "лишний операнд '5'"),
     (["--version", "extra"], "'--version' не сочетается ни с чем"),
+    (["--add", "2004-1-1", "+1x"],
+     "'+1x' — не шаг: пишите + или -, число и d, w, m или y (+1m, -3d)"),
+    (["--inclusive", "3", "2004"], "--inclusive — только вместе с --span и --workdays"),
+    (["--span", "2004-1-1"], "не хватает операнда: --span DATE DATE"),
 ]
 
 
@@ -511,11 +517,17 @@ class Same(unittest.TestCase):
                          (True, 1, [1996], [2052], "раньше:"))
 
     def test_failures_of_the_year(self):
-        for year, message in [("5879203", "Integer overflow"), ("-5877607", "Integer overflow"),
+        without_pages = ("not all the pages of %s are in the range: --same takes the years "
+                         "-5877606 to 5879202")
+        for year, message in [("5879203", without_pages % "5879203"),
+                              ("-5877607", without_pages % "-5877607"),
                               ("x", "'x' is not a valid floating point value"),
                               ("3e9", "Range check error")]:
             with self.subTest(year):
                 self.assertEqual(run("--same", year), (1, "", PREFIX + message + "\n"))
+        self.assertEqual(run("--lang", "ru", "--same", "-5877607"),
+                         (1, "", PREFIX + "не все страницы года -5877607 есть в диапазоне: --same "
+                          "берёт годы от -5877606 до 5879202\n"))
 
 
 class Distances(unittest.TestCase):
@@ -618,7 +630,7 @@ class FailuresAndUsage(unittest.TestCase):
     def test_usage_errors_say_why_in_russian(self):
         for arguments, reason in USAGE_ERRORS_RU:
             with self.subTest(arguments):
-                expected = (2, "", PREFIX + reason + "\n" + USAGE)
+                expected = (2, "", PREFIX + reason + "\n" + USAGE_RU)
                 self.assertEqual(run("--lang", "ru", *arguments), expected)
                 self.assertEqual(run(*arguments, LANG="ru_RU.UTF-8"), expected)
 
@@ -650,7 +662,7 @@ class FailuresAndUsage(unittest.TestCase):
         self.assertEqual(run("-h"), run("--help"))
         status, text, error = run("--help", LANG="ru_RU.UTF-8")
         self.assertEqual((status, error), (0, ""))
-        self.assertTrue(text.startswith(USAGE + "\nПечатает страницу месяца"))
+        self.assertTrue(text.startswith(USAGE_RU + "\nПечатает страницу месяца"))
 
 
 class Language(unittest.TestCase):
@@ -676,6 +688,200 @@ class Language(unittest.TestCase):
         self.assertEqual(run("--lang", "en", "3", "2004", LANG="ru_RU.UTF-8"),
                          run("3", "2004"))
         self.assertEqual(run("--lang=ru", "3", "2004"), run("3", "2004", LANG="ru_RU.UTF-8"))
+
+# --add, --span and --workdays: (name, arguments, English text, Russian text).
+ARITHMETIC = [
+    ("a month from a month's end", ["--add", "2004-01-31", "+1m"], "2004-02-29 Sunday",
+     "2004-02-29 воскресенье"),
+    ("a year back from the leap day of year 0", ["--add", "0-2-29", "-1y"], "-1-02-28 Sunday",
+     "-1-02-28 воскресенье"),
+    ("steps in turn, -3w a step", ["--add", "2004-01-01", "-3w", "+2y"], "2005-12-11 Sunday",
+     "2005-12-11 воскресенье"),
+    ("the first date and back", ["--add", "-5877607-07-01", "+1d", "-1d"],
+     "-5877607-07-01 Thursday", "-5877607-07-01 четверг"),
+    ("a span over a month's end", ["--span", "2004-01-31", "2004-03-01"],
+     "0 years, 1 month, 1 day\n30 days in all", "0 лет, 1 месяц, 1 день\nвсего 30 дней"),
+    ("a span back", ["--span", "2004-03-01", "2004-01-31"],
+     "0 years, -1 month, -1 day\n-30 days in all", "0 лет, -1 месяц, -1 день\nвсего -30 дней"),
+    ("the whole range", ["--span", "-5877607-07-01", "5879202-12-31"],
+     "11756809 years, 5 months, 30 days\n4294086494 days in all",
+     "11756809 лет, 5 месяцев, 30 дней\nвсего 4294086494 дня"),
+    ("a few and one", ["--span", "2001-1-1", "2024-3-22"],
+     "23 years, 2 months, 21 days\n8481 days in all",
+     "23 года, 2 месяца, 21 день\nвсего 8481 день"),
+    ("one, many and a few", ["--span", "2004-1-1", "2025-6-3"],
+     "21 years, 5 months, 2 days\n7824 days in all",
+     "21 год, 5 месяцев, 2 дня\nвсего 7824 дня"),
+    ("a span counting the later date", ["--span", "2004-1-1", "2004-1-2", "--inclusive"],
+     "0 years, 0 months, 1 day\n2 days in all", "0 лет, 0 месяцев, 1 день\nвсего 2 дня"),
+    ("working days", ["--workdays", "2004-01-01", "2004-03-01"], "42 working days",
+     "42 рабочих дня"),
+    ("working days counting the later date", ["--workdays", "--inclusive", "2004-01-01",
+                                              "2004-03-01"], "43 working days", "43 рабочих дня"),
+    ("working days back", ["--workdays", "2004-1-5", "2004-1-2"], "-1 working day",
+     "-1 рабочий день"),
+    ("eleven working days", ["--workdays", "2004-1-1", "2004-1-16"], "11 working days",
+     "11 рабочих дней"),
+]
+
+ARITHMETIC_JSON = [
+    (["--add", "2004-01-31", "+1m"],
+     {"from": {"year": 2004, "month": 1, "day": 31}, "steps": [{"count": 1, "unit": "m"}],
+      "to": {"year": 2004, "month": 2, "day": 29}, "weekday": 7,
+      "texts": {"to": "2004-02-29", "weekday": "Sunday"}}),
+    (["--add", "0-2-29", "-1y", "+0d"],
+     {"from": {"year": 0, "month": 2, "day": 29},
+      "steps": [{"count": -1, "unit": "y"}, {"count": 0, "unit": "d"}],
+      "to": {"year": -1, "month": 2, "day": 28}, "weekday": 7,
+      "texts": {"to": "-1-02-28", "weekday": "Sunday"}}),
+    (["--span", "2004-01-31", "2004-03-01"],
+     {"from": {"year": 2004, "month": 1, "day": 31}, "to": {"year": 2004, "month": 3, "day": 1},
+      "years": 0, "months": 1, "days": 1, "totalDays": 30, "inclusive": False,
+      "texts": {"span": "0 years, 1 month, 1 day", "totalDays": "30 days in all"}}),
+    (["--span", "-5877607-07-01", "5879202-12-31", "--inclusive"],
+     {"from": {"year": -5877607, "month": 7, "day": 1},
+      "to": {"year": 5879202, "month": 12, "day": 31},
+      "years": 11756809, "months": 5, "days": 30, "totalDays": 4294086495, "inclusive": True,
+      "texts": {"span": "11756809 years, 5 months, 30 days",
+                "totalDays": "4294086495 days in all"}}),
+    (["--workdays", "2004-01-01", "2004-03-01"],
+     {"from": {"year": 2004, "month": 1, "day": 1}, "to": {"year": 2004, "month": 3, "day": 1},
+      "workdays": 42, "inclusive": False, "texts": {"workdays": "42 working days"}}),
+    (["--workdays", "2004-03-01", "2004-01-01", "--inclusive"],
+     {"from": {"year": 2004, "month": 3, "day": 1}, "to": {"year": 2004, "month": 1, "day": 1},
+      "workdays": -43, "inclusive": True, "texts": {"workdays": "-43 working days"}}),
+]
+
+# Dates and steps that leave the range: (arguments, English, Russian).
+ARITHMETIC_FAILURES = [
+    (["--add", "5879202-12-31", "+1d"],
+     "'+1d' from 5879202-12-31 goes past the range's last date, 5879202-12-31",
+     "'+1d' от 5879202-12-31 уходит дальше последней даты диапазона, 5879202-12-31"),
+    (["--add", "-5877607-07-31", "+1d", "-2m"],
+     "'-2m' from -5877607-08-01 goes before the range's first date, -5877607-07-01",
+     "'-2m' от -5877607-08-01 уходит раньше первой даты диапазона, -5877607-07-01"),
+    (["--add", "2004-1-1", "+99999999999999999999y"],
+     "'+99999999999999999999y' from 2004-01-01 goes past the range's last date, 5879202-12-31",
+     "'+99999999999999999999y' от 2004-01-01 уходит дальше последней даты диапазона, "
+     "5879202-12-31"),
+    (["--span", "-5877607-06-30", "2004-1-1"],
+     "'-5877607-06-30' is before the range's first date, -5877607-07-01",
+     "'-5877607-06-30' — раньше первой даты диапазона, -5877607-07-01"),
+    (["--workdays", "2004-1-1", "3000000000-1-1"],
+     "'3000000000-1-1' is after the range's last date, 5879202-12-31",
+     "'3000000000-1-1' — позже последней даты диапазона, 5879202-12-31"),
+]
+
+ARITHMETIC_USAGE_ERRORS = [
+    (["--add", "2004-1-1"], "missing operand: --add DATE STEP..."),
+    (["--add", "2004-1-1", "1d"], "'1d' is no step: write + or -, a number and d, w, m or y "
+                                  "(+1m, -3d)"),
+    (["--add", "2004-1-1", "+1M"], "'+1M' is no step: write + or -, a number and d, w, m or y "
+                                   "(+1m, -3d)"),
+    (["--add", "2004-2-30", "+1d"], "there is no date '2004-2-30': that month has 29 days"),
+    (["--span", "2004-1-1", "2004-1-2", "2004-1-3"], "unexpected operand '2004-1-3'"),
+    (["--workdays", "2004-1-1"], "missing operand: --workdays DATE DATE"),
+    (["--inclusive", "--add", "2004-1-1", "+1d"],
+     "--inclusive goes with --span and --workdays only"),
+    (["--span", "2004-1-1", "2004-1-2", "--workdays"], "'--span' and '--workdays' do not go together"),
+    (["-w", "--span", "2004-1-1", "2004-1-2"], "-w goes with pages only"),
+]
+
+
+class Arithmetic(unittest.TestCase):
+    def test_texts_in_both_languages(self):
+        for name, arguments, english, russian in ARITHMETIC:
+            with self.subTest(name):
+                self.assertEqual(run(*arguments), (0, english + "\n", ""))
+                self.assertEqual(run("--lang", "ru", *arguments), (0, russian + "\n", ""))
+                self.assertEqual(run(*arguments, LANG="ru_RU.UTF-8"), (0, russian + "\n", ""))
+
+    def test_json(self):
+        for arguments, expected in ARITHMETIC_JSON:
+            with self.subTest(arguments):
+                status, text, error = run("--json", *arguments)
+                self.assertEqual((status, error), (0, ""))
+                self.assertEqual(json.loads(text), expected)
+        russian = json.loads(run("--json", "--lang", "ru", "--span", "2004-1-1", "2025-6-3")[1])
+        self.assertEqual(russian["texts"], {"span": "21 год, 5 месяцев, 2 дня",
+                                            "totalDays": "всего 7824 дня"})
+
+    def test_failures_beyond_the_range(self):
+        for arguments, english, russian in ARITHMETIC_FAILURES:
+            with self.subTest(arguments):
+                self.assertEqual(run(*arguments), (1, "", PREFIX + english + "\n"))
+                self.assertEqual(run("--json", "--lang", "ru", *arguments),
+                                 (1, "", PREFIX + russian + "\n"))
+
+    def test_usage_errors(self):
+        for arguments, reason in ARITHMETIC_USAGE_ERRORS:
+            with self.subTest(arguments):
+                self.assertEqual(run(*arguments), (2, "", PREFIX + reason + "\n" + USAGE))
+
+    def test_distance_keeps_the_windows_failures(self):
+        # The new modes measure the whole range; --distance still fails where the window does.
+        self.assertEqual(run("--distance", "-5877607-07-01", "5879202-12-31"),
+                         (1, "", PREFIX + "Range check error\n"))
+        self.assertEqual(run("--span", "-5877607-07-01", "5879202-12-31")[0], 0)
+
+
+# What the user wrote, quoted in a message: control characters as visible escapes, never raw.
+QUOTED = [
+    ("an escape sequence", ["3", "\x1b[31m"], 1,
+     "'\\033[31m' is not a valid floating point value"),
+    ("a title sequence ended by a bell", ["--lang", "\x1b]0;x\x07"], 2,
+     "unknown language '\\033]0;x\\a': write en or ru"),
+    ("a tab", ["--add", "2004-1-1", "+1\td"], 2,
+     "'+1\\td' is no step: write + or -, a number and d, w, m or y (+1m, -3d)"),
+    ("a line feed", ["--span", "2004-1-1\n", "2004-1-1"], 2,
+     "'2004-1-1\\n' is no date: write Y-M-D or today"),
+    ("a backslash", ["--span", "a\\b", "2004-1-1"], 2, "'a\\\\b' is no date: write Y-M-D or today"),
+    ("a C1 control", ["3", "\u009b31m"], 1, "'\\302\\23331m' is not a valid floating point value"),
+    ("a byte that is no UTF-8", ["3", os.fsdecode(b"\xff1")], 1,
+     "'\\3771' is not a valid floating point value"),
+    ("Cyrillic as it is", ["--lang", "де"], 2, "unknown language 'де': write en or ru"),
+]
+
+
+class Quoting(unittest.TestCase):
+    def test_control_characters_are_shown_as_escapes(self):
+        for name, arguments, status, message in QUOTED:
+            with self.subTest(name):
+                expected = PREFIX + message + "\n" + (USAGE if status == 2 else "")
+                self.assertEqual(run(*arguments), (status, "", expected))
+
+
+class HeldToday(unittest.TestCase):
+    """What takes this year or today, the program's clock held at MOMENT."""
+
+    def test_y_alone_is_this_year(self):
+        this_year = run("-y", str(MOMENT.year))
+        self.assertEqual(this_year[0], 0)
+        self.assertEqual(run("-y", held=True), this_year)
+        self.assertEqual(run("-wy", held=True), run("-w", str(MOMENT.year)))
+
+    def test_a_month_named_alone_is_of_this_year(self):
+        for name, month in [("feb", 2), ("Сентябрь", 9), ("DEC", 12)]:
+            with self.subTest(name):
+                self.assertEqual(run(name, held=True), run(str(month), str(MOMENT.year)))
+        self.assertEqual(run("-3", "feb", held=True), run("-3", "2", str(MOMENT.year)))
+        self.assertEqual(run("fbe", held=True),
+                         (2, "", PREFIX + "'fbe' is no month: write 1 to 12 or a month's name\n"
+                          + USAGE))
+
+    def test_today_in_the_date_arithmetic(self):
+        today = MOMENT.date()
+        written = f"{today.year}-{today.month}-{today.day}"
+        for arguments in [["--add", "%s", "+1d", "-3w"], ["--span", "%s", "2030-1-1"],
+                          ["--workdays", "2030-1-1", "%s", "--inclusive"]]:
+            with self.subTest(arguments):
+                self.assertEqual(
+                    run("--json", *[a.replace("%s", "today") for a in arguments], held=True),
+                    run("--json", *[a.replace("%s", written) for a in arguments]))
+        tomorrow = today + datetime.timedelta(days=1)
+        self.assertEqual(run("--add", "сегодня", "+1d", held=True)[1],
+                         "%d-%02d-%02d %s\n" % (tomorrow.year, tomorrow.month, tomorrow.day,
+                                                tomorrow.strftime("%A")))
 
 
 if __name__ == "__main__":

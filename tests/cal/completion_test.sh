@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The bash completion of dayvane-cal, sourced as bash sources it: it is registered for the
-# program, completes options, languages, month names and "today", and knows every option that
-# --help names and no other.
+# program, completes the options that may follow, languages, month names from any prefix, "today"
+# and the units of a step, and knows every option that --help names and no other.
 #
 #   completion_test.sh COMPLETION_FILE DAYVANE_CAL
 set -uo pipefail
@@ -39,24 +39,60 @@ completes() {
 }
 
 completes "--lang" --la
-completes "--about" --a
+completes "--about --add" --a
 completes "--help" --h
-completes "--same" --s
+completes "--same --span" --s
+completes "--inclusive" --i
 completes "en ru" --lang ''
 completes "ru" --lang r
 completes "--lang=en --lang=ru" --lang=
 completes "en ru" --lang = ''
-completes "sep september" se
-completes "сен сентябрь" се
-completes "may" may
-completes "mar march may" ma
-completes "май мар март" ма
-completes "jul july jun june" ju
+
+# Month names from any prefix in any case, as the program writes them, where a month may stand.
+completes "September" se
+completes "September" Se
+completes "September" SEPT
+completes "Сентябрь" се
+completes "Сентябрь" СЕН
+completes "May" may
+completes "March May" ma
+completes "Май Март" ма
+completes "July June" ju
+completes "April August" a
+completes "" xyz
+completes "October" --about o
+completes "" --about oct ''
+completes "" 3 ''
+completes "" feb ''
+completes "" -y ''
+completes "" --same ''
+completes "" --same 2026 ''
 completes "" -A ''
+completes "" -wA ''
 completes "" --same 2026 -n ''
+
+# Dates and steps.
 completes "today" --distance to
 completes "today" --distance 2026-1-1 ''
-completes "" xyz
+completes "" --distance 2026-1-1 today ''
+completes "today" --span ''
+completes "today" --workdays --inclusive today t
+completes "today" --add ''
+completes "" --add today ''
+completes "+3d +3m +3w +3y" --add today +3
+completes "-12d -12m -12w -12y" --add 2026-1-1 +1m -12
+completes "-3d -3m -3w -3y" --add 2026-1-1 -3w -3
+completes "" --add +3
+
+# Only the options that may follow.
+completes "--json --lang" --distance a b --
+completes "--inclusive --json --lang" --span a b --
+completes "--json --lang -n" --same 2026 -
+completes "--json --lang -w" -y -
+completes "--json --lang -3 -A -B -w -y" 3 2004 -
+completes "" --help -
+completes "" --version --
+completes "--inclusive" --workdays --in
 
 # Every option of the completion is in --help, and every option of the usage line and of the
 # table of options is completed.

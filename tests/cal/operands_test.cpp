@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cal/cal_failure.h"
 #include "cal/usage_error.h"
 #include "engine/failure.h"
 #include "engine/texts.h"
@@ -92,6 +93,84 @@ TEST(DateOperand, YearBeyond32BitsFailsLikeTheYearBox) {
     FAIL() << "no failure";
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.Text(), "Range check error");
+  }
+}
+
+TEST(RangeDateOperand, EveryDateOfTheRangeAndNothingBeyond) {
+  const struct {
+    const char* text;
+    CivilDate date;
+  } dates[] = {{"-5877607-07-01", kFirstDate},
+               {"5879202-12-31", kLastDate},
+               {"0-2-29", {0, 2, 29}},
+               {"-0001-12-31", {-1, 12, 31}},
+               {"today", kSomeToday}};
+  for (const auto& d : dates)
+    EXPECT_EQ(ParseRangeDateOperand(d.text, kSomeToday), d.date) << d.text;
+
+  const struct {
+    const char* text;
+    const char* reason;  // a failure beyond the range, a usage error otherwise
+    bool failure;
+  } refused[] = {
+      {"-5877607-06-30", "'-5877607-06-30' is before the range's first date, -5877607-07-01", true},
+      {"-5877608-12-31", "'-5877608-12-31' is before the range's first date, -5877607-07-01", true},
+      {"5879203-1-1", "'5879203-1-1' is after the range's last date, 5879202-12-31", true},
+      {"99999999999999999999-1-1",
+       "'99999999999999999999-1-1' is after the range's last date, 5879202-12-31", true},
+      {"-99999999999999999999-1-1",
+       "'-99999999999999999999-1-1' is before the range's first date, -5877607-07-01", true},
+      {"5879203-2-30", "'5879203-2-30' is after the range's last date, 5879202-12-31", true},
+      {"2004-2-30", "there is no date '2004-2-30': that month has 29 days", false},
+      {"2004-13-1", "there is no date '2004-13-1': a month is 1 to 12", false},
+      {"2004.5-1-1", "'2004.5-1-1' is no date: write Y-M-D or today", false},
+      {"1e3-1-1", "'1e3-1-1' is no date: write Y-M-D or today", false},
+  };
+  for (const auto& r : refused) {
+    try {
+      ParseRangeDateOperand(r.text, kSomeToday);
+      ADD_FAILURE() << "accepted: " << r.text;
+    } catch (const CalFailure& failure) {
+      EXPECT_TRUE(r.failure) << r.text;
+      EXPECT_EQ(failure.Reason().english, r.reason);
+    } catch (const UsageError& error) {
+      EXPECT_FALSE(r.failure) << r.text;
+      EXPECT_EQ(error.Reason().english, r.reason);
+    }
+  }
+}
+
+TEST(StepOperand, SignNumberAndUnit) {
+  const struct {
+    const char* text;
+    std::int64_t count;
+    StepUnit unit;
+  } steps[] = {
+      {"+1m", 1, StepUnit::kMonths},
+      {"-3d", -3, StepUnit::kDays},
+      {"+0w", 0, StepUnit::kWeeks},
+      {"-0y", 0, StepUnit::kYears},
+      {"+007d", 7, StepUnit::kDays},
+      {"-4294086494d", -4294086494, StepUnit::kDays},
+      {"+1000000000000000y", kLargestStepCount, StepUnit::kYears},
+      {"+99999999999999999999999999d", kLargestStepCount, StepUnit::kDays},
+      {"-99999999999999999999999999w", -kLargestStepCount, StepUnit::kWeeks},
+  };
+  for (const auto& s : steps) {
+    const DateStep step = ParseStepOperand(s.text);
+    EXPECT_EQ(step.count, s.count) << s.text;
+    EXPECT_EQ(step.unit, s.unit) << s.text;
+  }
+  for (const char* text : {"", "+", "-", "1d", "+d", "+1", "+1M", "+1mo", "+ 1d", "+1.5d", "++1d",
+                           "+-1d", "+1e3d", "d", "+١d"}) {
+    try {
+      ParseStepOperand(text);
+      ADD_FAILURE() << "no usage error: " << text;
+    } catch (const UsageError& error) {
+      EXPECT_EQ(error.Reason().english,
+                std::string("'") + text +
+                    "' is no step: write + or -, a number and d, w, m or y (+1m, -3d)");
+    }
   }
 }
 

@@ -41,7 +41,7 @@ CalOutcome CalIn(Lang lang, const std::vector<std::string>& arguments) {
 }
 
 TEST(Outcome, FailuresAndUsageErrorsWriteNothingToStandardOutput) {
-  const std::string usage = std::string(kUsageLine) + "\n";
+  const std::string usage = UsageLine(kEnglish) + "\n";
   const struct {
     std::vector<std::string> arguments;
     int status;
@@ -49,7 +49,10 @@ TEST(Outcome, FailuresAndUsageErrorsWriteNothingToStandardOutput) {
   } cases[] = {
       {{"3", "x"}, 1, "dayvane-cal: 'x' is not a valid floating point value\n"},
       {{"-y", "-5877607"}, 1, "dayvane-cal: Integer overflow\n"},
-      {{"--same", "5879203"}, 1, "dayvane-cal: Integer overflow\n"},
+      {{"--same", "5879203"},
+       1,
+       "dayvane-cal: not all the pages of 5879203 are in the range: --same takes the years "
+       "-5877606 to 5879202\n"},
       {{"-A", "1", "12", "5879202"}, 1, "dayvane-cal: Integer overflow\n"},
       {{"-B", "1", "7", "-5877607"}, 1, "dayvane-cal: Integer overflow\n"},
       {{"13", "2004"},
@@ -75,22 +78,22 @@ TEST(Outcome, TheReasonSpeaksTheLanguageAskedFor) {
   const std::string reason =
       "dayvane-cal: '13' — не месяц: пишите число от 1 до 12 или название "
       "месяца\n";
-  EXPECT_EQ(CalIn(kRussian, {"13", "2004"}).err, reason + kUsageLine + "\n");
-  EXPECT_EQ(CalIn(kEnglish, {"--lang", "ru", "13", "2004"}).err, reason + kUsageLine + "\n");
+  const std::string russianUsage = UsageLine(kRussian) + "\n";
+  EXPECT_EQ(CalIn(kRussian, {"13", "2004"}).err, reason + russianUsage);
+  EXPECT_EQ(CalIn(kEnglish, {"--lang", "ru", "13", "2004"}).err, reason + russianUsage);
   EXPECT_EQ(CalIn(kRussian, {"--lang=en", "13", "2004"}).err,
             std::string("dayvane-cal: '13' is no month: write 1 to 12 or a month's name\n") +
-                kUsageLine + "\n");
+                UsageLine(kEnglish) + "\n");
   // An unknown language leaves the environment's.
-  EXPECT_EQ(
-      CalIn(kRussian, {"--lang", "de"}).err,
-      std::string("dayvane-cal: неизвестный язык 'de': пишите en или ru\n") + kUsageLine + "\n");
+  EXPECT_EQ(CalIn(kRussian, {"--lang", "de"}).err,
+            std::string("dayvane-cal: неизвестный язык 'de': пишите en или ru\n") + russianUsage);
 }
 
 TEST(Outcome, HelpInTheEnvironmentsLanguage) {
   const std::string english = CalIn(kEnglish, {"--help"}).out;
   const std::string russian = CalIn(kRussian, {"-h"}).out;
-  EXPECT_TRUE(english.starts_with(std::string(kUsageLine) + "\n\nPrints the page of a month"));
-  EXPECT_TRUE(russian.starts_with(std::string(kUsageLine) + "\n\nПечатает страницу месяца"));
+  EXPECT_TRUE(english.starts_with(UsageLine(kEnglish) + "\n\nPrints the page of a month"));
+  EXPECT_TRUE(russian.starts_with(UsageLine(kRussian) + "\n\nПечатает страницу месяца"));
   // The same table of options: each option column of the English text opens a Russian line.
   constexpr std::size_t kOptionColumn = 26;
   std::size_t options = 0;
@@ -108,8 +111,9 @@ TEST(Outcome, HelpAndVersionTakeNothingElse) {
   EXPECT_EQ(Cal({"-h"}, false).out, Cal({"--help"}, false).out);
   EXPECT_EQ(Cal({"-h"}, false).status, 0);
   EXPECT_EQ(Cal({"--version", "extra"}, false).status, 2);
-  EXPECT_EQ(Cal({"--version", "extra"}, false).err,
-            std::string("dayvane-cal: '--version' takes nothing else\n") + kUsageLine + "\n");
+  EXPECT_EQ(
+      Cal({"--version", "extra"}, false).err,
+      std::string("dayvane-cal: '--version' takes nothing else\n") + UsageLine(kEnglish) + "\n");
 }
 
 TEST(Pages, AYearAloneIsTheYearAndMonthsGoByName) {
@@ -146,6 +150,46 @@ TEST(Pages, MonthsAfterCrossTheYearInBandsOfThree) {
   const std::string early = Cal({"-B", "2", "1", "0"}, false).out;
   EXPECT_EQ(early.substr(0, early.find('\n')),
             "    November -1           December -1            January 0");
+}
+
+TEST(Habits, YAloneIsThisYearAndAMonthNamedAloneIsOfThisYear) {
+  EXPECT_EQ(Cal({"-y"}, false).out, Cal({"-y", "2004"}, false).out);
+  EXPECT_EQ(Cal({"-wy"}, false).out, Cal({"-w", "2004"}, false).out);
+  EXPECT_EQ(Cal({"feb"}, false).out, Cal({"2", "2004"}, false).out);
+  EXPECT_EQ(Cal({"Сентябрь"}, false).out, Cal({"9", "2004"}, false).out);
+  EXPECT_EQ(Cal({"-3", "feb"}, false).out, Cal({"-3", "2", "2004"}, false).out);
+  EXPECT_EQ(Cal({"--json", "dec"}, false).out, Cal({"--json", "12", "2004"}, false).out);
+  // A number alone is still a year, and a word that names no month is no month.
+  EXPECT_EQ(Cal({"3"}, false).out, Cal({"-y", "3"}, false).out);
+  EXPECT_EQ(Cal({"fbe"}, false).err,
+            "dayvane-cal: 'fbe' is no month: write 1 to 12 or a month's name\n" +
+                UsageLine(kEnglish) + "\n");
+}
+
+TEST(Arithmetic, TodayIsTheDayTheProgramIsGiven) {
+  EXPECT_EQ(Cal({"--add", "today", "+1d"}, false).out, "2004-03-16 Tuesday\n");
+  EXPECT_EQ(Cal({"--add", "today", "-3w", "+1m"}, false).out, "2004-03-23 Tuesday\n");
+  EXPECT_EQ(Cal({"--span", "today", "2004-12-25"}, false).out,
+            "0 years, 9 months, 10 days\n285 days in all\n");
+  EXPECT_EQ(Cal({"--workdays", "today", "today", "--inclusive"}, false).out, "1 working day\n");
+  EXPECT_EQ(CalIn(kRussian, {"--workdays", "сегодня", "2004-3-22"}).out, "5 рабочих дней\n");
+}
+
+TEST(Outcome, BilingualFailuresOfTheRangeInTheLanguageAskedFor) {
+  EXPECT_EQ(CalIn(kRussian, {"--add", "5879202-12-31", "+1d"}).err,
+            "dayvane-cal: '+1d' от 5879202-12-31 уходит дальше последней даты диапазона, "
+            "5879202-12-31\n");
+  EXPECT_EQ(CalIn(kRussian, {"--lang", "en", "--same", "-5877607"}).err,
+            "dayvane-cal: not all the pages of -5877607 are in the range: --same takes the "
+            "years -5877606 to 5879202\n");
+  EXPECT_EQ(CalIn(kRussian, {"--lang", "en", "--same", "-5877607"}).status, 1);
+}
+
+TEST(Outcome, TheUsageLineSpeaksTheLanguageToo) {
+  EXPECT_EQ(UsageLine(kEnglish), std::string("usage: ") + kSynopsis);
+  EXPECT_EQ(UsageLine(kRussian), std::string("использование: ") + kSynopsis);
+  const std::string err = CalIn(kRussian, {"--span"}).err;
+  EXPECT_TRUE(err.ends_with("\n" + UsageLine(kRussian) + "\n")) << err;
 }
 
 TEST(Today, ReverseVideoWithTheNeighbouringMonths) {
