@@ -1,13 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program.h"
 
+#include <QApplication>
+#include <QFont>
+
 #include "engine/failure.h"
+#include "toolkit/window_font.h"
 
 namespace dayvane {
 
-// Each window takes the window font itself as it is made (Form), before its controls; the
-// application's font is left as the platform gives it.
+namespace {
+// The window font stands in as the application's font while the main window is made. Each
+// window takes the window font itself (Form), but a year box lays out its text once in the
+// application's font before it takes its own, and that layout alone would load the platform's
+// default face, which no window shows: some 200 KB more at the first paint. Nothing is shown
+// yet, and every control sets its own font, so giving the platform's font back changes none of
+// them. The small windows are made while the main window is up, under the platform's font.
+class WindowFontWhileMaking {
+ public:
+  WindowFontWhileMaking() : platformFont_(QApplication::font()) {
+    QApplication::setFont(WindowFont());
+  }
+  ~WindowFontWhileMaking() { QApplication::setFont(platformFont_); }
+  WindowFontWhileMaking(const WindowFontWhileMaking&) = delete;
+  WindowFontWhileMaking& operator=(const WindowFontWhileMaking&) = delete;
+
+ private:
+  const QFont platformFont_;
+};
+}  // namespace
+
 Program::Program(const Seams& seams) : guard_(seams.errors, FailureMessage) {
+  const WindowFontWhileMaking windowFont;
   form1_ = std::make_unique<TForm1>(guard_, seams.clock, seams.decimalSeparator);
   form1_->SetInformationWindow([this]() -> TForm2& { return Form2(); });
   form1_->SetKeypadWindow([this]() -> TForm5& { return Form5(); });

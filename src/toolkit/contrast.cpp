@@ -2,15 +2,30 @@
 #include "toolkit/contrast.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace dayvane {
 
 namespace {
+// x to the power 2.4 for x in (0, 1], as x squared times the fifth root of x squared. The root
+// is found by Newton's method, which from 1 falls to it without overshooting. The grids work out
+// their selection colour at the first paint, where std::pow would bring the mathematics
+// library's power tables and code into memory for this alone (about 230 KB).
+double PowerTwoPointFour(double x) {
+  const double square = x * x;
+  double root = 1;
+  for (int step = 0; step < 64; ++step) {
+    const double fourth = root * root * root * root;
+    const double next = (4 * root + square / fourth) / 5;
+    if (next >= root) break;
+    root = next;
+  }
+  return square * root;
+}
+
 // WCAG 2's relative luminance of an sRGB colour.
 double Luminance(const QColor& colour) {
   const auto linear = [](double channel) {
-    return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    return channel <= 0.03928 ? channel / 12.92 : PowerTwoPointFour((channel + 0.055) / 1.055);
   };
   return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
          0.0722 * linear(colour.blueF());

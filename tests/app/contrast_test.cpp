@@ -243,6 +243,28 @@ INSTANTIATE_TEST_SUITE_P(
                                QColor(170, 170, 170), true}),
     [](const ::testing::TestParamInfo<FillCase>& info) { return info.param.name; });
 
+// The window's contrast ratio, worked out without the power function, against WCAG's formula:
+// channels on both sides of the linear segment's end, 8-bit and 16-bit ones, and the ends.
+TEST(ContrastRatio, MatchesTheFormulaWithPower) {
+  const struct {
+    QColor a;
+    QColor b;
+  } pairs[] = {
+      {Qt::black, Qt::white},
+      {QColor(10, 10, 10), Qt::black},  // 10/255 lies on the linear segment, 11/255 beyond it
+      {QColor(11, 11, 11), Qt::white},
+      {QColor(21, 83, 158), Qt::white},
+      {QColor(48, 140, 198), QColor(240, 240, 240)},
+      {QColor(200, 200, 200), QColor(170, 170, 170)},
+      {QColor::fromRgbF(0.0405f, 0.5001f, 0.9999f), QColor::fromRgbF(1.0f, 0.0394f, 0.25f)},
+  };
+  for (const auto& pair : pairs) {
+    const double expected = Contrast(pair.a, pair.b);
+    EXPECT_NEAR(ContrastRatio(pair.a, pair.b), expected, expected * 1e-13)
+        << pair.a.name().toStdString() << " " << pair.b.name().toStdString();
+  }
+}
+
 TEST(ReadableFill, LeavesAFillTheTextReadsOn) {
   EXPECT_EQ(ReadableFill(Qt::black, Qt::white), QColor(Qt::black));
   EXPECT_EQ(ReadableFill(Qt::white, Qt::black), QColor(Qt::white));

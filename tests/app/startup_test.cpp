@@ -8,10 +8,12 @@
 #include <vector>
 
 #include <QApplication>
+#include <QFont>
 #include <QTest>
 
 #include "app_fixture.h"
 #include "support/window_activation.h"
+#include "toolkit/window_font.h"
 
 namespace dayvane::testing {
 namespace {
@@ -121,6 +123,15 @@ TEST_F(ProgramTest, CreationHandlerRunsOnceNotOnEveryActivation) {
   EXPECT_EQ(State().memo->dayNumber, 177);  // 25 June 2004 is the 177th day of 2004
   EXPECT_EQ(ResultValues(), std::vector<std::string>(6, "0"));
   EXPECT_TRUE(errors_.messages.empty());
+}
+
+// The main window is made under the window font, but the error box and a box's context menu
+// show the platform's font afterwards.
+TEST_F(ProgramTest, StartupGivesThePlatformFontBack) {
+  const QFont platformFont = QApplication::font();
+  Start();
+  EXPECT_EQ(QApplication::font(), platformFont);
+  EXPECT_EQ(Main().Edit1->font(), WindowFont());
 }
 
 TEST_F(ProgramTest, TitleStaysInRussian) {
