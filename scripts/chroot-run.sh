@@ -84,7 +84,6 @@ begin_run() {
   trap 'stop_on_signal HUP' HUP
   trap 'stop_on_signal INT' INT
   trap 'stop_on_signal TERM' TERM
-  # The first failure that set -e acts on; the function calls it fails in report it again.
   trap 'note_error $? "$LINENO" "$BASH_COMMAND"' ERR
   # In a container's namespace too, nothing mounted here is passed on to another.
   mount --make-rprivate /
@@ -165,8 +164,8 @@ kill_children_of() {
   done
 }
 
-# note_error STATUS LINE COMMAND: the first failure that set -e acts on (a function that it fails in
-# fails in its caller too).
+# note_error STATUS LINE COMMAND: keeps the first failure that set -e acts on for the verdict
+# (each function call that the failure ends is reported after it).
 note_error() {
   [ -z "$error_command" ] || return 0
   error_status=$1 error_line=$2 error_command=$3
@@ -355,8 +354,7 @@ clean_up() {
     ! kill -0 "$step" 2>/dev/null || end_step "$step"
   done
   end_every_process || {
-    verdict_failure=${verdict_failure:-"processes of the run still ran after SIGKILL"}
-    [ -n "$work" ] && echo "left $work in place: processes of the run still run" >&2
+    clean_up_failed "processes of the run still ran after SIGKILL${work:+, so $work stays}"
     return
   }
   if declare -F before_removal >/dev/null; then
@@ -367,14 +365,16 @@ clean_up() {
     umount -R -- "$root" 2>/dev/null || umount -l -- "$root"
   fi
   local left
-  left=$(mounts_under "$work")
+  left=$(mounts_under "$work" | tr '\n' ' ')
   if [ -n "$left" ]; then
-    verdict_failure=${verdict_failure:-"left $work in place: still mounted under it: $left"}
-    echo "left $work in place: still mounted under it: $left" >&2
+    clean_up_failed "left $work in place: still mounted under it: ${left% }"
     return
   fi
   rm -rf --one-file-system -- "$work"
 }
+
+# clean_up_failed WHY: the verdict's failure, or its second part when a phase failed first.
+clean_up_failed() { verdict_failure=${verdict_failure:+$verdict_failure; and }$*; }
 
 finish() {
   local status=$?

@@ -9,6 +9,8 @@
 #   lend           lends HOST_FOLDER to the chroot (also under a tmpfs of its own), then passes
 #   lend-and-fail  the same, then fails
 #   lend-and-err   the same, then a command fails under set -e
+#   lend-beside    the same, and lends HOST_FOLDER beside the chroot too, where no clean-up
+#                  unmounts it
 #   lingering      leaves sleepers of HOST_FOLDER seconds running in the chroot (one ignores
 #                  SIGTERM, one is an orphan, one is a step's), then passes
 #   display        starts the virtual display, checks its cookie, then holds it until HOST_FOLDER/go
@@ -56,6 +58,12 @@ phase() {
     lend-and-err)
       lend
       false
+      ;;
+    lend-beside)
+      lend
+      mkdir "$work/beside"
+      mount --bind "$host" "$work/beside"
+      passed "lent $host beside the chroot"
       ;;
     lingering)
       echo "$work" >"$facts/work"

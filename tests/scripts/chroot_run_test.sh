@@ -180,6 +180,13 @@ check "a command failing under set -e: the verdict" starts_with "$(last_line "$o
   "scratch lend-and-err: FAILED: the scratch case lend-and-err: \"false\" ended with status 1 (line " || show
 check "a command failing under set -e: the lent folder keeps its files" host_intact
 check "a command failing under set -e: the run's folder removed" gone "$(cat "$facts/work")"
+TMPDIR=$base drive lend-beside "$host"
+work=$(cat "$facts/work")
+check "a mount that the clean-up leaves: the verdict" same "$(last_line "$out")" \
+  "scratch lend-beside: FAILED: left $work in place: still mounted under it: $work/beside" || show
+check "a mount that the clean-up leaves: the lent folder keeps its files" host_intact
+check "a mount that the clean-up leaves: the run's folder stays" test -f "$work/root/own"
+rm -rf --one-file-system "$work"
 check "nothing of the runs is mounted here" nothing_mounted_under "$scratch"
 
 section "processes left running in the chroot are ended, and nothing waits for ever"
