@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every benchmark of a build folder one after the other and passes their output on, holding
-# back their ratio lines ("label: R") and printing them all together at the very end, the start-up
-# first and the lines given for information (against the bare window) last.
+# back their ratio lines ("label: R") and printing them all together at the end, the start-up
+# first and the lines given for information (against the bare window) last. A benchmark that
+# fails does not stop the others: each failure is told where it happens and once more after the
+# ratios, with its status, and the script then exits 1.
 set -euo pipefail
 build=${1:?usage: run_benchmarks.sh BUILD_FOLDER}
 
@@ -11,12 +13,12 @@ information_pattern='^(start-up over bare window|memory over bare window): '
 ratios=$(mktemp)
 information=$(mktemp)
 trap 'rm -f "$ratios" "$information"' EXIT
-status=0
+failures=()
 
-run() {
-  echo "== $1"
-  # Piped, the benchmarks see no terminal and print no colour codes.
-  "${@:2}" 2>&1 | while IFS= read -r line; do
+# Passes a benchmark's output on and keeps its ratio lines back.
+sort_lines() {
+  local line
+  while IFS= read -r line; do
     if [[ $line =~ $ratio_pattern ]]; then
       printf '%s\n' "$line" >>"$ratios"
     elif [[ $line =~ $information_pattern ]]; then
@@ -25,10 +27,16 @@ run() {
       printf '%s\n' "$line"
     fi
   done
-  local code=${PIPESTATUS[0]}
+}
+
+run() {
+  echo "== $1"
+  # Piped, the benchmarks see no terminal and print no colour codes.
+  local code=0
+  "${@:2}" 2>&1 | sort_lines || code=${PIPESTATUS[0]}
   if [ "$code" -ne 0 ]; then
     echo "$1 ended with status $code"
-    status=1
+    failures+=("$1 ended with status $code")
   fi
   echo
 }
@@ -39,4 +47,7 @@ run "press handlers" env QT_QPA_PLATFORM=offscreen "$build/bench/dayvane_handler
 run "command line" "$build/bench/dayvane_cal_bench"
 
 cat "$ratios" "$information"
-exit "$status"
+[ ${#failures[@]} -eq 0 ] || {
+  printf 'FAILED: %s\n' "${failures[@]}"
+  exit 1
+}

@@ -11,6 +11,11 @@
 #   install-deps.sh format    the format check
 #   install-deps.sh fuzz      clang and libFuzzer's runtime
 #   install-deps.sh screenshots   the above build, and what takes the pictures of the windows
+#   install-deps.sh test-on-debian   what makes and drives the throwaway chroot of a Debian release
+#
+# A package counts as present once its files are unpacked, also while it waits to be configured
+# or for its triggers (as it does while another install runs). Two runs started together take
+# turns: the second waits for the first, then installs only what is still missing.
 set -euo pipefail
 
 # Building the program and running it: the compiler, CMake, Qt Widgets, the platform plugins
@@ -53,6 +58,9 @@ fuzz=(cmake make clang libclang-rt-dev)
 # clock held at one moment.
 screenshots=("${run[@]}" xvfb x11-utils x11-apps xdotool faketime python3)
 
+# The Debian chroot: what makes it, and the virtual display with its cookie and what looks at it.
+test_on_debian=(debootstrap xvfb xauth x11-utils)
+
 use=${1:-}
 case "$use" in
   run) packages=("${run[@]}") ;;
@@ -63,21 +71,54 @@ case "$use" in
   format) packages=("${format[@]}") ;;
   fuzz) packages=("${fuzz[@]}") ;;
   screenshots) packages=("${screenshots[@]}") ;;
+  test-on-debian) packages=("${test_on_debian[@]}") ;;
   *)
-    echo "usage: $0 run|test|bench|package|check-release|format|fuzz|screenshots" >&2
+    echo "usage: $0 run|test|bench|package|check-release|format|fuzz|screenshots|test-on-debian" >&2
     exit 2
     ;;
 esac
 
-missing=()
-for p in "${packages[@]}"; do
-  [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] || missing+=("$p")
-done
+# dpkg's own folder (the one dpkg-query reads), which the runs of this script take turns on.
+admin_dir=${DPKG_ADMINDIR:-/var/lib/dpkg}
+# Seconds to wait for another install: this script's, or any of apt's and dpkg's.
+lock_timeout=1800
+
+# The packages that are not there: unknown to dpkg, not installed, only their configuration
+# files left, or an unpacking that broke off. Unpacked, half-configured and triggers-pending or
+# -awaited packages have their files and count as present.
+missing_packages() {
+  local name state
+  declare -A present=()
+  while read -r name state; do
+    case $state in
+      installed | triggers-pending | triggers-awaited | half-configured | unpacked) present[$name]=1 ;;
+    esac
+  done < <(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "$@" 2>/dev/null || true)
+  for name in "$@"; do
+    [ -n "${present[$name]:-}" ] || echo "$name"
+  done
+}
+
+mapfile -t missing < <(missing_packages "${packages[@]}")
 [ ${#missing[@]} -eq 0 ] && exit 0
+
+# One install at a time: apt-get update does not wait for another's lock. The lock is held on
+# dpkg's folder until this script ends; whoever waited looks again at what is missing.
+exec {lock}<"$admin_dir"
+if ! flock -n "$lock"; then
+  echo "Waiting for another install of this project's packages to end"
+  flock -w "$lock_timeout" "$lock" || {
+    echo "another install held $admin_dir for $lock_timeout s" >&2
+    exit 1
+  }
+  mapfile -t missing < <(missing_packages "${packages[@]}")
+  [ ${#missing[@]} -eq 0 ] && exit 0
+fi
 
 echo "Installing for $use: ${missing[*]}"
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -q
-"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+wait_for_lock=(-o "DPkg::Lock::Timeout=$lock_timeout")
+"${sudo[@]}" apt-get "${wait_for_lock[@]}" update -q
+"${sudo[@]}" apt-get "${wait_for_lock[@]}" install -y -q --no-install-recommends "${missing[@]}"

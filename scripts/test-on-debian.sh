@@ -9,45 +9,34 @@
 # are copied into it. In it, as a new user would: `make run`, kept open under a virtual display
 # (an Xvfb of this machine) until its window shows; `make package`, which builds the .deb and
 # passes lintian; `make test`; then `make check-release`, the release build's own checks. Each
-# phase's time is printed as it ends, and the last line printed is the verdict. Everything runs in
-# a private mount namespace, so nothing mounted for the chroot is seen outside it, even if the
-# script is killed; whatever the script started or mounted is ended and unmounted, and the
-# chroot removed, also on failure or interruption; the logs stay in /var/tmp/dayvane-RELEASE-logs.
-# The compiler cache of this machine's /var/cache/dayvane/ccache-RELEASE is lent to the chroot
-# when ccache is installed here.
-# Needs root; installs debootstrap, Xvfb and x11-utils on this machine when they are missing.
-set -euo pipefail
+# phase is a function run by run_phase, which prints its time as it ends; the last line printed
+# is the verdict, built from what each phase passed or the first failure, a signal included.
+#
+# The run is safe as root whatever the environment (see chroot-run.sh): a mount and PID namespace
+# of its own, so nothing mounted for the chroot is seen outside and no other run sees its
+# processes (nor they its); its files in folders that mktemp makes in TMPDIR (/var/tmp when
+# unset), the chroot removed at the end once nothing is mounted under it, the logs kept in the
+# folder whose path it prints. The compiler cache of this machine's
+# /var/cache/dayvane/ccache-RELEASE is lent to the chroot when ccache is installed here.
+# Needs root; installs debootstrap, Xvfb, xauth and x11-utils on this machine when they are missing.
+set -Eeuo pipefail
 
 release=${1:?usage: $0 RELEASE (for example trixie)}
-project=$(cd "$(dirname "$0")/.." && pwd)
+project=$(cd "$(dirname "$0")/.." && pwd -P)
+# shellcheck source=scripts/chroot-run.sh
+source "$project/scripts/chroot-run.sh"
 
-# A private mount namespace first: the mounts below never reach this machine's own /dev/pts,
-# /dev/shm or /tmp/.X11-unix, however the script ends.
-mount_namespace=$(readlink /proc/self/ns/mnt)
-if [ "${DAYVANE_OUTER_MOUNTS:-}" = "" ] || [ "$DAYVANE_OUTER_MOUNTS" = "$mount_namespace" ]; then
-  [ "$(id -u)" -eq 0 ] || { echo "test-on-debian $release: FAILED: needs root (debootstrap, chroot and mount)"; exit 1; }
-  DAYVANE_OUTER_MOUNTS=$mount_namespace exec unshare --mount --propagation private bash "$0" "$@"
-fi
-run_timeout=${DAYVANE_RUN_TIMEOUT:-1800}   # seconds for `make run` to show its window
-keep_open=10                               # seconds the window must then stay open
-
-verdict() { echo "test-on-debian $release: $*"; }
-fail() {
-  verdict "FAILED: $*"
+# Only a release named as debootstrap names them; the name is part of the folders' names.
+[[ "$release" =~ ^[a-z][a-z0-9.-]*$ ]] || {
+  echo "test-on-debian $release: FAILED: \"$release\" is not a Debian release's name"
   exit 1
 }
+begin_run "test-on-debian $release" "dayvane-$release" "$0" "$@"
 
-# phase NAME: the time of the phase that ends here, and the next one's heading.
-phase_name=
-phase_start=$SECONDS
-script_start=$SECONDS
-phase() {
-  [ -n "$phase_name" ] && echo "[time] $phase_name: $((SECONDS - phase_start)) s"
-  phase_name=$1
-  phase_start=$SECONDS
-  [ -n "$phase_name" ] && echo "== $phase_name"
-  return 0
-}
+run_timeout=${DAYVANE_RUN_TIMEOUT:-1800} # seconds for `make run` to show its window
+[[ "$run_timeout" =~ ^[0-9]+$ ]] || fail "DAYVANE_RUN_TIMEOUT \"$run_timeout\" is no number of seconds"
+keep_open=10     # seconds the window must then stay open
+make_limit=3600  # seconds that one make in the chroot may take
 
 # The first Debian archive among apt's sources (deb822 or one-line form), not its security
 # archive. DAYVANE_DEBIAN_MIRROR chooses another.
@@ -57,216 +46,201 @@ debian_mirror() {
     [ -f "$file" ] && files+=("$file")
   done
   [ ${#files[@]} -gt 0 ] || return 0
-  for uri in $(awk '/^URIs:/ { for (i = 2; i <= NF; i++) print $i }
-                    /^deb / { for (i = 2; i <= NF; i++) if ($i ~ /:\/\//) { print $i; break } }' \
-                 "${files[@]}" 2>/dev/null); do
+  while read -r uri; do
     case "${uri%/}" in
       */debian) echo "${uri%/}"; return ;;
     esac
-  done
+  done < <(awk '/^URIs:/ { for (i = 2; i <= NF; i++) print $i }
+                /^deb / { for (i = 2; i <= NF; i++) if ($i ~ /:\/\//) { print $i; break } }' \
+             "${files[@]}" 2>/dev/null)
 }
 mirror=${DAYVANE_DEBIAN_MIRROR:-$(debian_mirror)}
 [ -n "$mirror" ] || fail "found no Debian archive among apt's sources"
 
-host_packages=()
-command -v debootstrap >/dev/null || host_packages+=(debootstrap)
-command -v Xvfb >/dev/null || host_packages+=(xvfb)
-command -v xwininfo >/dev/null || host_packages+=(x11-utils)
-if [ ${#host_packages[@]} -gt 0 ]; then
-  echo "Installing on this machine: ${host_packages[*]}"
-  DEBIAN_FRONTEND=noninteractive apt-get update -q
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${host_packages[@]}"
+if ! command -v debootstrap >/dev/null || ! command -v Xvfb >/dev/null ||
+  ! command -v xauth >/dev/null || ! command -v xwininfo >/dev/null; then
+  run_step 1800 "$logs/host-packages.log" bash "$project/scripts/install-deps.sh" test-on-debian || {
+    tail -20 "$logs/host-packages.log"
+    fail "installing debootstrap, Xvfb, xauth and x11-utils on this machine"
+  }
+  grep '^Installing' "$logs/host-packages.log" || true
 fi
 
-# Only a release that debootstrap has a script for, named as it names them.
-[[ "$release" =~ ^[a-z][a-z0-9.-]*$ ]] && [ -f "/usr/share/debootstrap/scripts/$release" ] ||
+# Only a release that debootstrap has a script for (debootstrap reads DEBOOTSTRAP_DIR too).
+[ -f "${DEBOOTSTRAP_DIR:-/usr/share/debootstrap}/scripts/$release" ] ||
   fail "debootstrap knows no release \"$release\" (see /usr/share/debootstrap/scripts)"
 
-root=$(mktemp -d "${TMPDIR:-/var/tmp}/dayvane-$release.XXXXXX")
-logs=${TMPDIR:-/var/tmp}/dayvane-$release-logs
-xvfb_pid=
-xdisplay=
-
-# Ends every process whose root is the chroot, unmounts everything under it, deepest first, and
-# removes it. Removal stays on the chroot's own file system, so nothing bound into it is touched.
-cleanup() {
-  local status=$?
-  set +e
-  local pid
-  for signal in TERM KILL; do
-    for pid in $(ls /proc | grep -E '^[0-9]+$'); do
-      [ "$(readlink "/proc/$pid/root" 2>/dev/null)" = "$root" ] && kill -s "$signal" "$pid" 2>/dev/null
-    done
-    sleep 1
-  done
-  # The logs outlive the chroot: each make's, and every test's whole output.
-  rm -rf "$logs"
-  mkdir -p "$logs"
-  cp "$root"/work/make-*.log "$logs"/ 2>/dev/null
-  local build
-  for build in test release; do
-    cp "$root/work/dayvane/build/$build/Testing/Temporary/LastTest.log" \
-      "$logs/ctest-$build.log" 2>/dev/null
-  done
-  [ "$status" -eq 0 ] || echo "the chroot's logs are in $logs" >&2
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  local mount_point
-  for mount_point in $(awk -v root="$root" 'index($2, root) == 1 { print $2 }' /proc/mounts | sort -r); do
-    umount "$mount_point" 2>/dev/null || umount -l "$mount_point"
-  done
-  if awk -v root="$root" 'index($2, root) == 1 { found = 1 } END { exit !found }' /proc/mounts; then
-    echo "left $root in place: something is still mounted under it" >&2
-  else
-    rm -rf --one-file-system "$root"
-  fi
-  exit $status
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-phase "debootstrap $release from the machine's Debian mirror into $root"
-debootstrap --variant=minbase --include=git,make,ca-certificates "$release" "$root" "$mirror" \
-  >"$root.debootstrap.log" 2>&1 || {
-  tail -20 "$root.debootstrap.log"
-  rm -f "$root.debootstrap.log"
-  fail "debootstrap $release"
-}
-rm -f "$root.debootstrap.log"
-
-# The registry serves a snapshot: a release's Release file may be past its validity date.
-echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99snapshot"
-cp /etc/resolv.conf "$root/etc/resolv.conf"
-# A throwaway system needs no fsync after each unpacked file.
-echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/99unsafe-io"
-
-mount -t proc proc "$root/proc"
-mount -t sysfs sysfs "$root/sys"
-mount --bind /dev "$root/dev"
-mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
-mount -t tmpfs tmpfs "$root/dev/shm"
-mount -t tmpfs tmpfs "$root/run"
-
-# The virtual display: an Xvfb of this machine, its socket bound into the chroot.
-for n in $(seq 90 140); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { xdisplay=":$n"; break; }
-done
-[ -n "$xdisplay" ] || fail "found no free X display number"
-Xvfb "$xdisplay" -noreset -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -e "/tmp/.X11-unix/X${xdisplay#:}" ] && break
-  sleep 0.1
-done
-[ -e "/tmp/.X11-unix/X${xdisplay#:}" ] || fail "Xvfb $xdisplay did not start"
-mkdir -p "$root/tmp/.X11-unix"
-mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
-
-# The host's compiler cache of this release, when the host has ccache: a second run compiles
-# what did not change from the cache. The chroot's make test installs ccache and uses it.
 ccache_dir=
-if command -v ccache >/dev/null; then
-  ccache_dir=/var/cache/dayvane/ccache-$release
-  mkdir -p "$ccache_dir" "$root/var/cache/ccache"
-  mount --bind "$ccache_dir" "$root/var/cache/ccache"
-fi
+command -v ccache >/dev/null && ccache_dir=/var/cache/dayvane/ccache-$release
 
-phase "the project's files into /work/dayvane"
-mkdir -p "$root/work/dayvane"
-# Tracked and new files that exist (a deleted one is still listed as tracked); names are only
-# ever data, never shell code.
-existing_files() {
-  local file
-  while IFS= read -r -d '' file; do
-    [ -e "$file" ] && printf '%s\0' "$file"
-  done
-  return 0
-}
-(cd "$project" && git ls-files -z --cached --others --exclude-standard | existing_files |
-  tar --null -T - -cf -) | tar -xf - -C "$root/work/dayvane"
-
-# in_chroot COMMAND [VARIABLE=VALUE ...]: a command in the project's folder, with a clean
-# environment and the variables given.
-in_chroot() {
+# chroot_words COMMAND [VARIABLE=VALUE ...]: sets step to the words that run COMMAND in the
+# project's folder in the chroot, in a PID namespace of its own, with a clean environment and
+# the variables given.
+chroot_words() {
   local command=$1
   shift
   local cache=()
   [ -n "$ccache_dir" ] && cache=(CCACHE_DIR=/var/cache/ccache)
-  chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
-    TERM=dumb DEBIAN_FRONTEND=noninteractive "${cache[@]}" "$@" \
-    /bin/bash -c "cd /work/dayvane && $command"
+  step_words "$root/proc"
+  step+=(chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8
+    TERM=dumb DEBIAN_FRONTEND=noninteractive "${cache[@]}" "$@"
+    /bin/bash -c "cd /work/dayvane && $command")
 }
-packages_installed() { in_chroot "dpkg-query -W -f='\${Status}\n' | grep -c 'install ok installed'"; }
+
+# in_chroot SECONDS LOG COMMAND [VARIABLE=VALUE ...]: COMMAND in the chroot, its output in LOG,
+# ended after SECONDS (status 124).
+in_chroot() {
+  local limit=$1 log=$2
+  shift 2
+  local step
+  chroot_words "$@"
+  start_step "$log" "${step[@]}"
+  local status=0
+  await_end "$step_pid" "$limit" || status=$?
+  [ "$status" -ne 124 ] || end_step "$step_pid"
+  step_pid=
+  return "$status"
+}
+
+packages_installed() {
+  local step
+  chroot_words "dpkg-query -W -f='\${Status}\n' | grep -c 'install ok installed'"
+  "${step[@]}"
+}
+
+# The logs that outlive the chroot: every test's whole output.
+before_removal() {
+  local build
+  for build in test release; do
+    if [ -f "$root/work/dayvane/build/$build/Testing/Temporary/LastTest.log" ]; then
+      cp "$root/work/dayvane/build/$build/Testing/Temporary/LastTest.log" "$logs/ctest-$build.log"
+    fi
+  done
+}
+
+phase_debootstrap() {
+  run_step 1800 "$logs/debootstrap.log" debootstrap --variant=minbase \
+    --include=git,make,ca-certificates "$release" "$root" "$mirror" || {
+    tail -20 "$logs/debootstrap.log"
+    fail "debootstrap $release"
+  }
+  # The registry serves a snapshot: a release's Release file may be past its validity date.
+  echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99snapshot"
+  cp --remove-destination /etc/resolv.conf "$root/etc/resolv.conf"
+  # A throwaway system needs no fsync after each unpacked file.
+  echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/99unsafe-io"
+
+  # Each step mounts its own /proc; these are the chroot's for all of them.
+  mount -t sysfs sysfs "$root/sys"
+  mount --bind /dev "$root/dev"
+  mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
+  mount -t tmpfs tmpfs "$root/dev/shm"
+  mount -t tmpfs tmpfs "$root/run"
+  # The host's compiler cache of this release: a second run compiles what did not change from
+  # the cache. The chroot's make test installs ccache and uses it.
+  if [ -n "$ccache_dir" ]; then
+    mkdir -p "$ccache_dir" "$root/var/cache/ccache"
+    mount --bind "$ccache_dir" "$root/var/cache/ccache"
+  fi
+}
+
+phase_copy_project() {
+  mkdir -p "$root/work/dayvane"
+  # Tracked and new files that exist (a deleted one is still listed as tracked); names are only
+  # ever data, never shell code.
+  existing_files() {
+    local file
+    while IFS= read -r -d '' file; do
+      [ -e "$file" ] && printf '%s\0' "$file"
+    done
+    return 0
+  }
+  (cd "$project" && git ls-files -z --cached --others --exclude-standard | existing_files |
+    tar --null -T - -cf -) | tar -xf - -C "$root/work/dayvane"
+}
+
 # Whether the main window is on the virtual display; the whole tree is read before it is searched.
 window_shows() {
   local tree
-  tree=$(xwininfo -display "$xdisplay" -root -tree 2>/dev/null) || return 1
+  tree=$(XAUTHORITY=$xauthority xwininfo -display "$xdisplay" -root -tree 2>/dev/null) || return 1
   grep -q '"Dayvane"' <<<"$tree"
 }
 
-phase "make run"
-before=$(packages_installed)
-in_chroot 'make run' DISPLAY="$xdisplay" >"$root/work/make-run.log" 2>&1 &
-run_pid=$!
-waited=0
-until window_shows; do
-  if ! kill -0 "$run_pid" 2>/dev/null; then
-    tail -30 "$root/work/make-run.log"
-    fail "make run ended before its window showed"
-  fi
-  [ "$waited" -lt "$run_timeout" ] || fail "make run showed no window in $run_timeout s"
-  sleep 2
-  waited=$((waited + 2))
-done
-sleep "$keep_open"
-kill -0 "$run_pid" 2>/dev/null || fail "make run ended within $keep_open s of showing its window"
-window_shows || fail "the window closed"
-after=$(packages_installed)
-run_packages=$((after - before))
-for pid in $(ls /proc | grep -E '^[0-9]+$'); do
-  [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$root/work/dayvane/build/release/src/app/dayvane" ] &&
-    kill "$pid"
-done
-wait "$run_pid" 2>/dev/null || true
-echo "make run installed $run_packages packages and kept its window open"
-# What the README says comes next: the build that make run made installs as it stands.
-in_chroot 'rm -rf /tmp/installed && DESTDIR=/tmp/installed cmake --install build/release --prefix /usr >/dev/null &&
-  test -x /tmp/installed/usr/bin/dayvane && test -x /tmp/installed/usr/bin/dayvane-cal &&
-  test -f /tmp/installed/usr/share/man/man1/dayvane-cal.1.gz' || fail "cmake --install right after make run"
-echo "cmake --install right after make run installed the program, dayvane-cal and the manual pages"
-# The tests start their own servers, as on any machine: the virtual display goes.
-umount "$root/tmp/.X11-unix"
-kill "$xvfb_pid"
-wait "$xvfb_pid" 2>/dev/null || true
-xvfb_pid=
+phase_make_run() {
+  start_virtual_display
+  # Its socket and its cookie, lent to the chroot.
+  local socket=/tmp/.X11-unix/X${xdisplay#:}
+  mkdir -p "$root/tmp/.X11-unix"
+  : >"$root$socket"
+  mount --bind "$socket" "$root$socket"
+  cp "$xauthority" "$root/run/xauthority"
 
-phase "make package"
-in_chroot 'make package' >"$root/work/make-package.log" 2>&1 || {
-  tail -40 "$root/work/make-package.log"
-  fail "make package"
+  local before after run_pid waited=0
+  before=$(packages_installed)
+  local step
+  chroot_words 'make run' DISPLAY="$xdisplay" XAUTHORITY=/run/xauthority
+  start_step "$logs/make-run.log" "${step[@]}"
+  run_pid=$step_pid
+  until window_shows; do
+    if ! kill -0 "$run_pid" 2>/dev/null; then
+      tail -30 "$logs/make-run.log"
+      fail "make run ended before its window showed"
+    fi
+    [ "$waited" -lt "$run_timeout" ] || fail "make run showed no window in $run_timeout s"
+    pause 2
+    waited=$((waited + 2))
+  done
+  pause "$keep_open"
+  kill -0 "$run_pid" 2>/dev/null || fail "make run ended within $keep_open s of showing its window"
+  window_shows || fail "the window closed"
+  after=$(packages_installed)
+  # The program and make with it, ended by their namespace.
+  end_step "$run_pid"
+  step_pid=
+  echo "make run installed $((after - before)) packages and kept its window open"
+  # What the README says comes next: the build that make run made installs as it stands.
+  in_chroot 600 "$logs/install-after-make-run.log" 'rm -rf /tmp/installed &&
+    DESTDIR=/tmp/installed cmake --install build/release --prefix /usr >/dev/null &&
+    test -x /tmp/installed/usr/bin/dayvane && test -x /tmp/installed/usr/bin/dayvane-cal &&
+    test -f /tmp/installed/usr/share/man/man1/dayvane-cal.1.gz' || {
+    cat "$logs/install-after-make-run.log"
+    fail "cmake --install right after make run"
+  }
+  echo "cmake --install right after make run installed the program, dayvane-cal and the manual pages"
+  passed "make run installed $((after - before)) packages and kept its window open, and cmake --install installed its build"
+  # The tests start their own servers, as on any machine: the virtual display goes.
+  umount "$root$socket"
+  stop_virtual_display
 }
-sed -n '/^lintian/,$p' "$root/work/make-package.log"
 
-# run_tests TARGET: `make TARGET` in the chroot, its whole log kept and its summary, failures and
-# timings shown; sets summary, or fails with the log's end.
-run_tests() {
-  local target=$1 log="$root/work/make-$1.log"
-  in_chroot "make $target" >"$log" 2>&1 || true
+phase_make_package() {
+  in_chroot "$make_limit" "$logs/make-package.log" 'make package' || {
+    tail -40 "$logs/make-package.log"
+    fail "make package"
+  }
+  sed -n '/^lintian/,$p' "$logs/make-package.log"
+  passed "make package passed lintian"
+}
+
+# phase_tests TARGET: `make TARGET` in the chroot, its whole log kept and its summary, failures
+# and timings shown.
+phase_tests() {
+  local target=$1 log="$logs/make-$1.log" status=0 summary
+  in_chroot "$make_limit" "$log" "make $target" || status=$?
   grep -E '^[0-9]+% tests passed|The following tests FAILED|\*\*\*(Failed|Timeout|Exception)|^make(\[[0-9]+\])?: \*\*\*|^\[time\] ' \
     "$log" || true
+  [ "$status" -ne 124 ] || fail "make $target did not end within $make_limit s"
   summary=$(grep -E '^[0-9]+% tests passed' "$log" || true)
   if ! grep -q '^100% tests passed' "$log"; then
     tail -60 "$log"
     fail "make $target: ${summary:-did not run its tests}"
   fi
+  passed "make $target: $summary"
 }
 
-phase "make test"
-run_tests test
-test_summary=$summary
-phase "make check-release"
-run_tests check-release
-release_summary=$summary
-phase ""
-echo "[time] in all: $((SECONDS - script_start)) s"
-
-verdict "PASSED: make run installed $run_packages packages and kept its window open, and cmake --install installed its build; make package passed lintian; make test: $test_summary; make check-release: $release_summary"
+run_phase "debootstrap $release from the machine's Debian mirror into $root" phase_debootstrap
+run_phase "the project's files into /work/dayvane" phase_copy_project
+run_phase "make run" phase_make_run
+run_phase "make package" phase_make_package
+run_phase "make test" phase_tests test
+run_phase "make check-release" phase_tests check-release
