@@ -80,36 +80,21 @@ def normal(text):
     return text.strip().rstrip(".").strip()
 
 
-def in_order(parts, text):
-    at = 0
-    for part in parts:
-        at = text.find(part, at)
-        if at < 0:
-            return False
-        at += len(part)
-    return True
-
-
 def heard(expected, spoken):
-    """A text is heard within one utterance, and a list of texts within one utterance in that
-    order (a name and a role: "push button" in Orca 43, "button" in Orca 48). A tuple of texts,
-    the cells of a row, is heard as utterances in that order, each that text with the blanks and
-    the full stop that Orca adds, after what Orca may say of the cell's state ("not selected");
-    Orca may say more between them (each cell's description)."""
+    """A text is heard within one utterance. A tuple of texts (the cells of a row, or a single
+    utterance of its own: a window's name with its role, a cell after its row's header) is heard
+    as utterances in that order, each that text with the blanks and the full stop that Orca adds,
+    after what Orca may say of the cell's state ("not selected"); Orca may say more between them
+    (each cell's description)."""
     if isinstance(expected, str):
         return any(expected in text for text in spoken)
-    if isinstance(expected, list):
-        return any(in_order(expected, text) for text in spoken)
     said = iter(normal(text) for text in spoken)
     return all(any(text == cell or text.endswith(" " + cell) for text in said)
                for cell in expected)
 
 
 def describe(expected):
-    if isinstance(expected, tuple):
-        return " | ".join(expected)
-    return " ... ".join(f"'{part}'" for part in expected) if isinstance(expected, list) \
-        else f"'{expected}'"
+    return " | ".join(expected) if isinstance(expected, tuple) else f"'{expected}'"
 
 
 def play(step, log, window):
@@ -152,10 +137,78 @@ def main_window(program_process):
     return None
 
 
-# The texts of each language that the steps expect. Orca's own words ("frame", "table with ...",
-# "button") are in Orca's language, which the environment fixes to English.
+@dataclass(frozen=True)
+class OrcaWords:
+    """What one Orca release says of the same fact: the words around the names that the program
+    gives ("{}" stands for the name), and what it reads of a table's cells."""
+    # A window named as the place of the first control that takes the focus in it, and a window
+    # that becomes active again, each an utterance of its own.
+    window_of_focus: str
+    window: str
+    button: str
+    text_box: str  # by its label
+    table: str  # on entry into it, with "{rows}" and "{columns}"
+    unselected: str  # the state of a cell that could be selected apart from the focus
+    # The cell that Tab or Shift+Tab brings the focus to, in a row that its first cell heads:
+    # None for the whole row read cell by cell, or the words around "{header}" and "{cell}".
+    tabbed_cell: str | None
+    # Whether a cell that an arrow reaches in another row is described after its row is read.
+    describes_after_row: bool
+
+    def window_of_focus_named(self, title):
+        return (self.window_of_focus.format(title),)
+
+    def window_named(self, title):
+        return (self.window.format(title),)
+
+    def table_sized(self, rows, columns):
+        return self.table.format(rows=rows, columns=columns)
+
+    def tabbed_into(self, row, cell):
+        """What is read of the cell CELL of ROW when Tab brings the focus to it."""
+        if self.tabbed_cell is None:
+            return tuple(row)
+        return (self.tabbed_cell.format(header=row[0], cell=cell),)
+
+    def row_reached(self, row, description):
+        """A cell reached by an arrow from another row: its row, then its description."""
+        return [tuple(row)] + ([description] if self.describes_after_row else [])
+
+
+# Orca's own words for the same facts, in Orca's language (which the environment fixes to
+# English), by the first release that speaks them so; a release speaks as the newest entry at or
+# before it.
+ORCA_WORDS = {
+    43: OrcaWords(window_of_focus="{} frame", window="{} frame", button="{} push button",
+                  text_box="{} text", table="table with {rows} rows {columns} columns",
+                  unselected="not selected", tabbed_cell=None, describes_after_row=True),
+    48: OrcaWords(window_of_focus="{} frame", window="{} frame", button="{} button",
+                  text_box="{} text", table="table with {rows} rows {columns} columns",
+                  unselected="not selected", tabbed_cell=None, describes_after_row=True),
+    # The window of the focus by its name alone; a row read only when an arrow changes it, and
+    # then without the cell's description.
+    51: OrcaWords(window_of_focus="{}", window="{} frame", button="{} button",
+                  text_box="{} text", table="table with {rows} rows {columns} columns",
+                  unselected="not selected", tabbed_cell="{header} row header {cell}",
+                  describes_after_row=False),
+}
+
+
+def orca_words(version):
+    """The release of ORCA_WORDS that speaks for the Orca whose --version is VERSION ("Orca
+    version 51.1, ..." or "orca 43.1"), and its words."""
+    match = re.search(r"(\d+)\.\d+", version)
+    if not match:
+        sys.exit(f"no Orca release in \"{version}\"")
+    major = int(match.group(1))
+    known = [release for release in ORCA_WORDS if release <= major]
+    if not known:
+        sys.exit(f"Orca {major} is older than every release whose words the steps know")
+    return max(known), ORCA_WORDS[max(known)]
+
+
+# The texts of each language that the steps expect, as the program gives them.
 ENGLISH = {
-    "year_box": "Year: text",
     "year_label": "Year:",
     "year_box_description": "ENTER YEAR",
     "month_picker": "SELECT MONTH",
@@ -164,7 +217,7 @@ ENGLISH = {
                     "September", "October", "November", "December"],
     "result_label": "In days:",
     "first_of_june": "1-st date: 1 June, year: 2004",
-    "memorize_button": ["MEMORIZE DATE", "button"],
+    "memorize_button": "MEMORIZE DATE",
     "result_grid": "DIFFERENCE IN DATES",
     "day_grid": "SELECT DAY",
     "tuesday_row": ("TU", "1", "8", "15", "22", "29"),
@@ -175,21 +228,20 @@ ENGLISH = {
     "june_2": "2 June 2004",
     "second_of_june": "1-st date: 2 June, year: 2004. In days: 1",
     "result_row": ("In days:", "1"),
-    "about_year": ["About Year", "button"],
+    "about_year": "About Year",
     "information_table": "INFORMATION ABOUT YEAR",
     "information_year": ("Year", "2004"),
     "eras_table": "2004 year is:",
     "old_christian_era": "7512",
     "old_christian_name": "in Old Christian calendar",
     "symbol_row": ("Symbol", "Monkey"),
-    "keypad_button": ["ENTER YEAR", "button"],
+    "keypad_button": "ENTER YEAR",
     "keypad_box": "Insert year:",
     "russian_flag_told": "ВЫБРАТЬ РУССКИЙ ЯЗЫК",
     "english_flag_told": "SELECT ENGLISH LANGUAGE",
     "monday_row": ("MO", "blank", "7", "14", "21", "28"),
 }
 RUSSIAN = {
-    "year_box": "Год: text",
     "year_label": "Год:",
     "year_box_description": "ВВЕДИТЕ ГОД",
     "month_picker": "ВЫБЕРИТЕ МЕСЯЦ",
@@ -198,7 +250,7 @@ RUSSIAN = {
                     "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"],
     "result_label": "В днях:",
     "first_of_june": "1-ая дата: 1 Июнь, год: 2004",
-    "memorize_button": ["ЗАПОМНИТЬ ДАТУ", "button"],
+    "memorize_button": "ЗАПОМНИТЬ ДАТУ",
     "result_grid": "РАССТОЯНИЕ МЕЖДУ ДАТАМИ",
     "day_grid": "ВЫБЕРИТЕ ДЕНЬ",
     "tuesday_row": ("ВТ", "1", "8", "15", "22", "29"),
@@ -209,14 +261,14 @@ RUSSIAN = {
     "june_2": "2 Июнь 2004",
     "second_of_june": "1-ая дата: 2 Июнь, год: 2004. В днях: 1",
     "result_row": ("В днях:", "1"),
-    "about_year": ["Об этом годе", "button"],
+    "about_year": "Об этом годе",
     "information_table": "ИНФОРМАЦИЯ ОБ ЭТОМ ГОДЕ",
     "information_year": ("Год", "2004"),
     "eras_table": "2004 год в других календарях:",
     "old_christian_era": "7512",
     "old_christian_name": "от Сотв.Мира (Христиан.)",
     "symbol_row": ("Символ", "Обезьяна"),
-    "keypad_button": ["ВВЕДИТЕ ГОД", "button"],
+    "keypad_button": "ВВЕДИТЕ ГОД",
     "keypad_box": "Введите год:",
     "russian_flag_told": "ВЫБРАТЬ РУССКИЙ ЯЗЫК",
     "english_flag_told": "SELECT ENGLISH LANGUAGE",
@@ -229,7 +281,7 @@ def june_in_the_picker(texts, year):
     return (texts["months"][5], f"{texts['month_names'][5]} {year}")
 
 
-def switch(to_russian):
+def switch(to_russian, words):
     """From the month picker onto a flag, Enter on it, and back through the year box into the
     month picker: the box's label and description and June are read in the new language. The
     Russian flag is the stop before the year box, the English flag the one before it."""
@@ -241,7 +293,8 @@ def switch(to_russian):
         Step(f"Shift+Tab onto the {flag} flag, Enter: the switch is told",
              ["shift+Tab"] * tabs + ["Return"], [told]),
         Step(f"Tab back onto the year box: its label and description in {flag}",
-             ["Tab"] * (tabs - 1), [texts["year_box"], texts["year_box_description"]],
+             ["Tab"] * (tabs - 1),
+             [words.text_box.format(texts["year_label"]), texts["year_box_description"]],
              [f"{old['year_label']} {texts['year_label']}", old["year_box_description"]]),
         Step(f"Tab into the month picker: June in {flag}, described afresh", ["Tab"],
              [texts["month_picker"], june_in_the_picker(texts, 2004)],
@@ -249,7 +302,7 @@ def switch(to_russian):
     ]
 
 
-def steps(texts, russian, moment):
+def steps(texts, words, russian, moment):
     t = texts
     # The month picker starts on the month of the program's start, in the row of its half-year.
     month = moment.month
@@ -259,26 +312,29 @@ def steps(texts, russian, moment):
     # and leave Orca nothing to read, so the focus goes to the last cell first. Orca reads the
     # whole row when the focus comes from the other row, and the cell alone within a row.
     to_january = ["ctrl+Home"] if month != 1 else ["ctrl+End", "ctrl+Home"]
-    january_read = tuple(t["months"][:6]) if month == 1 or month > 6 else (t["months"][0],)
+    january_described = f"{t['month_names'][0]} 2004"
+    january_read = words.row_reached(t["months"][:6], january_described) \
+        if month == 1 or month > 6 else [(t["months"][0],), january_described]
     june = t["month_names"][5]
     # Orca 48 reads a whole row of a table, each cell's description and, for a cell that could
     # be selected apart from the focus, its state: only the focused cell may stand out.
-    only_the_focus = ["not selected"]
-    start = [Step("start-up", ["focus"], ["Dayvane frame", "Year: text"])]
+    only_the_focus = [words.unselected]
+    year_box = words.text_box.format(t["year_label"])
+    start = [Step("start-up", ["focus"], [words.window_of_focus_named("Dayvane"),
+                                          words.text_box.format(ENGLISH["year_label"])])]
     if russian:
         start += [
             Step("Shift+Tab onto the Russian flag", ["shift+Tab"],
-                 [["SELECT RUSSIAN LANGUAGE", "button"]]),
+                 [words.button.format("SELECT RUSSIAN LANGUAGE")]),
             Step("Enter on the Russian flag: the switch is told, Tab onto the year box",
-                 ["Return", "Tab"], [t["russian_flag_told"], t["year_box"]]),
+                 ["Return", "Tab"], [t["russian_flag_told"], year_box]),
         ]
     return start + [
         Step("type 2004, Enter: the new page, the month picker named, its row",
              [("type", "2004"), "Return"],
-             [f"{month_name} 2004", t["month_picker"], "table with 2 rows 7 columns",
+             [f"{month_name} 2004", t["month_picker"], words.table_sized(2, 7),
               tuple(half_year)], only_the_focus),
-        Step("Ctrl+Home: January, only the focused month described", to_january,
-             [january_read, f"{t['month_names'][0]} 2004"],
+        Step("Ctrl+Home: January, only the focused month described", to_january, january_read,
              only_the_focus + [f"{t['month_names'][1]} 2004"]),
         Step("End: June described", ["End"], [june_in_the_picker(t, 2004)]),
         # Orca 48 keeps what it read of an object for up to two seconds: read again so soon
@@ -289,35 +345,42 @@ def steps(texts, russian, moment):
         Step("Shift+Tab, type 2004, Tab: June described with 2004 again",
              ["shift+Tab", ("type", "2004"), "Tab"], [june_in_the_picker(t, 2004)],
              [f"{june} 2005"]),
-    ] + switch(not russian) + switch(russian) + [
+    ] + switch(not russian, words) + switch(russian, words) + [
         Step("Enter on June: the date panel", ["Return"], [t["first_of_june"]]),
-        Step("Tab onto >", ["Tab"], [t["memorize_button"]]),
+        Step("Tab onto >", ["Tab"], [words.button.format(t["memorize_button"])]),
         Step("Tab into the result grid", ["Tab"],
-             [t["result_grid"], "table with 6 rows 2 columns", t["result_label"]]),
+             [t["result_grid"], words.table_sized(6, 2), t["result_label"]]),
         Step("Tab into the day grid", ["Tab"],
-             [t["day_grid"], "table with 7 rows 7 columns", t["tuesday_row"], t["june_1"]],
+             [t["day_grid"], words.table_sized(7, 7), words.tabbed_into(t["tuesday_row"], "1"),
+              t["june_1"]],
              only_the_focus + [t["june_8"]]),
         Step("Shift+Tab twice onto >, Enter: memorize", ["shift+Tab", "shift+Tab", "Return"],
              [t["memorized"]]),
         Step("Tab twice into the day grid, Down", ["Tab", "Tab", "Down"],
-             [t["day_grid"], t["wednesday_row"], t["june_2"]], only_the_focus),
+             [t["day_grid"]] + words.row_reached(t["wednesday_row"], t["june_2"]),
+             only_the_focus),
         Step("Enter on the day: the date panel and the distance", ["Return"],
              [t["second_of_june"]]),
         Step("Up twice onto the blank cell before the 1st", ["Up", "Up"], [t["monday_row"]],
              only_the_focus),
-        Step("Down twice, back on the 2nd", ["Down", "Down"], [t["wednesday_row"], t["june_2"]]),
+        Step("Down twice, back on the 2nd", ["Down", "Down"],
+             words.row_reached(t["wednesday_row"], t["june_2"])),
         Step("Shift+Tab into the result grid", ["shift+Tab"],
-             [t["result_grid"], t["result_row"]]),
-        Step("Tab twice onto About Year", ["Tab", "Tab"], [t["about_year"]]),
+             [t["result_grid"], words.tabbed_into(t["result_row"], t["result_row"][1])]),
+        Step("Tab twice onto About Year", ["Tab", "Tab"], [words.button.format(t["about_year"])]),
         Step("Enter: the information window", ["Return"],
-             ["Information about frame", t["information_table"], t["information_year"]],
+             [words.window_of_focus_named("Information about"), t["information_table"],
+              t["information_year"]],
              only_the_focus),
         Step("Down twice: the animal with its row's label", ["Down", "Down"], [t["symbol_row"]]),
         Step("Tab into the eras", ["Tab"],
              [t["eras_table"], t["old_christian_era"], t["old_christian_name"]], only_the_focus),
-        Step("Escape, back in the main window", ["Escape", "focus"], ["Dayvane frame"]),
-        Step("Tab onto the keypad button", ["Tab", "Tab", "Tab", "Tab"], [t["keypad_button"]]),
-        Step("Enter: the keypad", ["Return"], ["Year frame", t["keypad_box"]]),
+        Step("Escape, back in the main window", ["Escape", "focus"],
+             [words.window_named("Dayvane")]),
+        Step("Tab onto the keypad button", ["Tab", "Tab", "Tab", "Tab"],
+             [words.button.format(t["keypad_button"])]),
+        Step("Enter: the keypad", ["Return"],
+             [words.window_of_focus_named("Year"), t["keypad_box"]]),
         Step("Tab onto the key 1, Space, Tab twice onto 3, Space: the box's text",
              ["Tab", "space", "Tab", "Tab", "space"], ["13"]),
         # The main window shows June since the day grid's steps.
@@ -325,7 +388,7 @@ def steps(texts, russian, moment):
     ]
 
 
-def run(language, texts, command, moment, log, program_log):
+def run(language, texts, words, command, moment, log, program_log):
     print(f"--- {language}")
     with open(program_log, "a") as out:
         process = subprocess.Popen(command, stdout=out, stderr=subprocess.STDOUT)
@@ -334,7 +397,7 @@ def run(language, texts, command, moment, log, program_log):
         if window is None:
             print("FAIL: no window \"Dayvane\" appeared")
             return False
-        for step in steps(texts, language == "Russian", moment):
+        for step in steps(texts, words, language == "Russian", moment):
             if not play(step, log, window):
                 return False
         return True
@@ -350,8 +413,11 @@ def main():
     orca_log, program_log = sys.argv[1:3]
     moment = datetime.datetime.strptime(sys.argv[3], "%Y-%m-%d %H:%M:%S")
     command = sys.argv[4:]
+    version = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout.strip()
+    release, words = orca_words(version)
+    print(f"{version}: the words of Orca {release}")
     log = SpokenLog(orca_log)
-    ok = all(run(language, texts, command, moment, log, program_log)
+    ok = all(run(language, texts, words, command, moment, log, program_log)
              for language, texts in (("English", ENGLISH), ("Russian", RUSSIAN)))
     if not ok:
         log.poll()

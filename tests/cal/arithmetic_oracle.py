@@ -170,11 +170,13 @@ def check_span_definition(a, b):
 
 
 def workdays(a, b, inclusive=False):
-    """busday_count's count, with the later date counted too when inclusive."""
-    if not inclusive:
-        return int(np.busday_count(a, b))
+    """busday_count's count from the earlier date up to the later, the later counted too when
+    inclusive, negative backwards. busday_count is asked only forwards: of a backward range,
+    numpy 1 counts the earlier date and numpy 2 the later one instead."""
     earlier, later = min(a, b), max(a, b)
-    count = int(np.busday_count(earlier, later + np.timedelta64(1, "D")))
+    if inclusive:
+        later += np.timedelta64(1, "D")
+    count = int(np.busday_count(earlier, later))
     return -count if b < a else count
 
 

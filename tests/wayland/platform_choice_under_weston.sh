@@ -12,13 +12,17 @@ source "$here/weston_session.sh"
 source "$here/../x11/xvfb_server.sh"
 
 start_weston
+shoot_desktop
 start_xvfb_server 1280x800x24
 started_pids+=("$xvfb_server_pid")
 x_display=$xvfb_display
 
-# run_in_session PROGRAM LOG: the program as a Wayland desktop starts it, with no platform named.
+# run_in_session PROGRAM LOG: the program as a Wayland desktop starts it, with no platform named;
+# without Qt's own decorations on Wayland, so that the surface is the client area (see
+# real_window_under_weston.sh).
 run_in_session() {
-  DISPLAY=$x_display XDG_SESSION_TYPE=wayland "$held_clock" "$1" >"$workdir/$2" 2>&1 &
+  DISPLAY=$x_display XDG_SESSION_TYPE=wayland QT_WAYLAND_DISABLE_WINDOWDECORATION=1 \
+    "$held_clock" "$1" >"$workdir/$2" 2>&1 &
   started_pids+=($!)
 }
 
@@ -29,17 +33,21 @@ on_x() {
       /^  Width:/ {w=$2} /^  Height:/ {h=$2} /IsViewable/ {v=1} END {if (v) print x, y, w, h}'
 }
 
+# on_wayland: where the compositor's scene graph places the mapped window "Dayvane", or nothing.
 on_wayland() {
   scene_graph "$workdir/scene"
   $python "$here/scene_graph.py" Dayvane <"$workdir/scene" 2>/dev/null || true
 }
 
-# wait_for_window: "wayland SIZE" or "x GEOMETRY", whichever shows the main window first.
+# wait_for_window: "wayland SIZE" (as a picture of the output shows the window) or
+# "x GEOMETRY", whichever shows the main window first.
 wait_for_window() {
   local found
   for _ in $(seq 100); do
-    found=$(on_wayland | grep ' x ' || true)
-    [ -n "$found" ] && { echo "wayland $found"; return; }
+    if [ -n "$(on_wayland)" ]; then
+      echo "wayland $(shown_windows Dayvane)"
+      return
+    fi
     found=$(on_x)
     [ -n "$found" ] && { echo "x $found"; return; }
     sleep 0.2

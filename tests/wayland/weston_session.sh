@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared steps of the Wayland scripts, sourced by them: a private runtime folder, a headless
-# weston on its own socket, and what the script starts, all ended on exit.
+# weston on its own socket, and what the script starts, all ended on exit; the compositor's view
+# of its windows and pictures of its output.
 # Sets: workdir, XDG_RUNTIME_DIR, WAYLAND_DISPLAY, held_clock (the command that starts the
 # program with its clock held).
 
@@ -37,10 +38,13 @@ export XDG_RUNTIME_DIR=$workdir/runtime
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS XDG_SESSION_TYPE QT_QPA_PLATFORM
 
+# The output is drawn by the pixman renderer, so that it can be pictured: without a renderer named,
+# weston's headless backend draws nothing (its no-op renderer). --debug offers the scene graph and
+# the screenshots to any client.
 start_weston() {
   local socket=dayvane-test
-  weston --backend=headless-backend.so --socket="$socket" --width=1280 --height=800 \
-    --idle-time=0 --no-config --debug >"$workdir/weston.log" 2>&1 &
+  weston --backend=headless-backend.so --use-pixman --socket="$socket" --width=1280 \
+    --height=800 --idle-time=0 --no-config --debug >"$workdir/weston.log" 2>&1 &
   started_pids+=($!)
   for _ in $(seq 100); do
     [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
@@ -54,4 +58,46 @@ start_weston() {
 # scene_graph FILE: the compositor's own view of its windows.
 scene_graph() {
   timeout 20 weston-debug scene-graph >"$1" 2>&1 || fail "no scene graph"
+}
+
+# screenshot FILE: a picture of the whole output, as a PNG file.
+screenshot() {
+  local folder
+  folder=$(mktemp -d "$workdir/screenshot.XXXXXX")
+  (cd "$folder" && timeout 20 weston-screenshooter) >"$workdir/screenshooter.log" 2>&1 ||
+    fail "no screenshot of the output"
+  local pictures=("$folder"/*.png)
+  [ -f "${pictures[0]}" ] || fail "weston-screenshooter wrote no picture"
+  mv "${pictures[0]}" "$1"
+  rm -rf "$folder"
+}
+
+# shoot_desktop: $workdir/desktop.png, the output with the shell's background and panel drawn and
+# nothing else, against which shown_window.py tells a window from the desktop. While the shell
+# fades the output in at its start, the fade is a third view above them.
+desktop_alone() {
+  [ "$(grep -c '^[[:space:]]*View ' "$1")" -eq 2 ] && grep -q "background for output" "$1" &&
+    grep -q "panel for output" "$1"
+}
+shoot_desktop() {
+  for _ in $(seq 100); do
+    scene_graph "$workdir/desktop-scene"
+    desktop_alone "$workdir/desktop-scene" && break
+    sleep 0.1
+  done
+  desktop_alone "$workdir/desktop-scene" || fail "the desktop never showed alone"
+  screenshot "$workdir/desktop.png"
+}
+
+# shown_windows TITLE...: the size "WIDTH x HEIGHT" of each window, a line each, as a picture of
+# the output shows it where the scene graph places it (shown_window.py), once the picture shows
+# them all; nothing when it never does.
+shown_windows() {
+  for _ in $(seq 10); do
+    scene_graph "$workdir/scene"
+    screenshot "$workdir/screen.png"
+    $python "$(dirname "${BASH_SOURCE[0]}")/shown_window.py" "$workdir/scene" \
+      "$workdir/desktop.png" "$workdir/screen.png" "$@" 2>"$workdir/shown.log" && return
+    sleep 0.5
+  done
 }

@@ -11,9 +11,18 @@ here=$(dirname "$0")
 # another session. The whole test runs in a PID namespace of its own, where it sees only its own
 # processes, so that no other run on the machine (another test, a Debian chroot's) meets it.
 # Making one needs root; without it, an Orca that meets another is told apart from a failure.
-if [ "$$" -ne 1 ] && [ -z "${DAYVANE_ORCA_RUN:-}" ] && [ "$(id -u)" -eq 0 ] &&
-  unshare --pid --fork --mount-proc --kill-child true 2>/dev/null; then
-  exec unshare --pid --fork --mount-proc --kill-child bash "$0" "$@"
+# unshare's --mount-proc first makes every mount of the new mount namespace private, which fails
+# where / is no mount point, as in a chroot; there the new namespace makes its /proc alone private
+# and mounts its own proc over it.
+own_proc='mount --make-private /proc && mount -t proc proc /proc && exec "$@"'
+if [ "$$" -ne 1 ] && [ -z "${DAYVANE_ORCA_RUN:-}" ] && [ "$(id -u)" -eq 0 ]; then
+  if unshare --pid --fork --mount-proc --kill-child true 2>/dev/null; then
+    exec unshare --pid --fork --mount-proc --kill-child bash "$0" "$@"
+  elif unshare --pid --fork --mount --propagation unchanged --kill-child \
+    sh -c "$own_proc" sh true 2>/dev/null; then
+    exec unshare --pid --fork --mount --propagation unchanged --kill-child \
+      sh -c "$own_proc" sh bash "$0" "$@"
+  fi
 fi
 
 # Orca 48 keeps what it learnt of an object (a cell's row and column among it) under the identity
