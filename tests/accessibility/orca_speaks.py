@@ -154,6 +154,14 @@ class OrcaWords:
     tabbed_cell: str | None
     # Whether a cell that an arrow reaches in another row is described after its row is read.
     describes_after_row: bool
+    # Whether the control that has the focus in a window that a key opened is read. Orca 46 to
+    # 48, taking a key press, look for the active window, and when they find a new one before its
+    # own events have reached them, they name it and move their focus to its focused control
+    # without a word (default.presentKeyboardEvent): that control's own focus event then changes
+    # nothing and goes unread, and of a table only the cell that the focus moves on to is read.
+    # The program opens a window on a key at once, so this is the usual case; with a window
+    # manager, which takes its time to activate a window, Orca more often gets the key first.
+    reads_focus_of_window_a_key_opened: bool
 
     def window_of_focus_named(self, title):
         return (self.window_of_focus.format(title),)
@@ -181,16 +189,18 @@ class OrcaWords:
 ORCA_WORDS = {
     43: OrcaWords(window_of_focus="{} frame", window="{} frame", button="{} push button",
                   text_box="{} text", table="table with {rows} rows {columns} columns",
-                  unselected="not selected", tabbed_cell=None, describes_after_row=True),
+                  unselected="not selected", tabbed_cell=None, describes_after_row=True,
+                  reads_focus_of_window_a_key_opened=True),
     48: OrcaWords(window_of_focus="{} frame", window="{} frame", button="{} button",
                   text_box="{} text", table="table with {rows} rows {columns} columns",
-                  unselected="not selected", tabbed_cell=None, describes_after_row=True),
+                  unselected="not selected", tabbed_cell=None, describes_after_row=True,
+                  reads_focus_of_window_a_key_opened=False),
     # The window of the focus by its name alone; a row read only when an arrow changes it, and
     # then without the cell's description.
     51: OrcaWords(window_of_focus="{}", window="{} frame", button="{} button",
                   text_box="{} text", table="table with {rows} rows {columns} columns",
                   unselected="not selected", tabbed_cell="{header} row header {cell}",
-                  describes_after_row=False),
+                  describes_after_row=False, reads_focus_of_window_a_key_opened=True),
 }
 
 
@@ -369,8 +379,9 @@ def steps(texts, words, russian, moment):
              [t["result_grid"], words.tabbed_into(t["result_row"], t["result_row"][1])]),
         Step("Tab twice onto About Year", ["Tab", "Tab"], [words.button.format(t["about_year"])]),
         Step("Enter: the information window", ["Return"],
-             [words.window_of_focus_named("Information about"), t["information_table"],
-              t["information_year"]],
+             [words.window_of_focus_named("Information about")] +
+             ([t["information_table"]] if words.reads_focus_of_window_a_key_opened else []) +
+             [t["information_year"]],
              only_the_focus),
         Step("Down twice: the animal with its row's label", ["Down", "Down"], [t["symbol_row"]]),
         Step("Tab into the eras", ["Tab"],
@@ -380,7 +391,8 @@ def steps(texts, words, russian, moment):
         Step("Tab onto the keypad button", ["Tab", "Tab", "Tab", "Tab"],
              [words.button.format(t["keypad_button"])]),
         Step("Enter: the keypad", ["Return"],
-             [words.window_of_focus_named("Year"), t["keypad_box"]]),
+             [words.window_of_focus_named("Year")] +
+             ([t["keypad_box"]] if words.reads_focus_of_window_a_key_opened else [])),
         Step("Tab onto the key 1, Space, Tab twice onto 3, Space: the box's text",
              ["Tab", "space", "Tab", "Tab", "space"], ["13"]),
         # The main window shows June since the day grid's steps.
