@@ -15,6 +15,7 @@
 #include "toolkit/image.h"
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
+#include "toolkit/qt_texts.h"
 #include "toolkit/seams.h"
 #include "toolkit/string_grid.h"
 #include "toolkit/timer.h"
@@ -136,7 +137,8 @@ class TForm1 : public Form {
   void StringGrid3MouseMove() { ShowStatusHint(kHintResultGrid); }
 
   // Routines of the window's module.
-  // Writes every caption, grid heading and date label in the current language.
+  // Writes every caption, grid heading and date label in the current language, and makes Qt's
+  // own texts (context menus, a message box's button) follow it.
   void ApplyLanguage();
   // Writes a month's page into the day grid and makes it the page shown.
   void FillMonthGrid(const MonthPage& page);
@@ -200,6 +202,7 @@ class TForm1 : public Form {
   KalendarState state_;
   std::function<TForm2&()> form2_;
   std::function<TForm5&()> form5_;
+  QtTexts qtTexts_;  // Qt's own texts, in the windows' language
 };
 
 }  // namespace dayvane
