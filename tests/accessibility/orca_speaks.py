@@ -396,8 +396,11 @@ def steps(texts, words, russian, moment):
              only_the_focus + [t["june_8"]]),
         Step("Shift+Tab twice onto >, Enter: memorize", ["shift+Tab", "shift+Tab", "Return"],
              [t["memorized"]]),
-        Step("Tab twice into the day grid, Down", ["Tab", "Tab", "Down"],
-             [t["day_grid"]] + words.row_reached(t["wednesday_row"], t["june_2"]),
+        # Down waits until the grid has been read: an arrow a moment after the Tab tells the cell
+        # so soon after the grid that Orca 48 at times passes over the grid's name.
+        Step("Tab twice into the day grid", ["Tab", "Tab"],
+             [t["day_grid"], words.tabbed_into(t["tuesday_row"], "1")], only_the_focus),
+        Step("Down: the 2nd", ["Down"], words.row_reached(t["wednesday_row"], t["june_2"]),
              only_the_focus),
         Step("Enter on the day: the date panel and the distance", ["Return"],
              [t["second_of_june"]]),
