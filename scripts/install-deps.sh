@@ -18,9 +18,9 @@
 # turns: the second waits for the first, then installs only what is still missing.
 set -euo pipefail
 
-# Building the program and running it: the compiler, CMake, Qt Widgets, the platform plugins
-# and the font the windows use.
-run=(cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-liberation2)
+# Building the program and running it: the compiler, CMake, Qt Widgets, the platform plugins,
+# Qt's own translations and the font the windows use.
+run=(cmake make g++ qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-liberation2)
 
 # The tests: GoogleTest, Qt's private headers (the accessibility tests and the window system's
 # part that the tests play), the compiler cache, the X and Wayland servers and what drives them,

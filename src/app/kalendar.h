@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "toolkit/image.h"
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
+#include "toolkit/qt_texts.h"
 #include "toolkit/seams.h"
 #include "toolkit/string_grid.h"
 #include "toolkit/timer.h"
@@ -136,7 +138,8 @@ class TForm1 : public Form {
   void StringGrid3MouseMove() { ShowStatusHint(kHintResultGrid); }
 
   // Routines of the window's module.
-  // Writes every caption, grid heading and date label in the current language.
+  // Writes every caption, grid heading and date label in the current language, and makes Qt's
+  // own texts (context menus, a message box's button) follow it.
   void ApplyLanguage();
   // Writes a month's page into the day grid and makes it the page shown.
   void FillMonthGrid(const MonthPage& page);
@@ -152,6 +155,10 @@ class TForm1 : public Form {
   // What assistive technology reads as the description of a day cell, asked when it reads one:
   // its full date; of a month picker cell, its month and year.
   void DescribeCells();
+  // The weeks of the day grid: each column headed by its ISO week for assistive technology, the
+  // page's title as the table's caption, and a day cell's tooltip with its week and its place in
+  // the year.
+  void ShowWeeks();
   // Tells a screen reader the date panel that a day press or a memorizing wrote, with the
   // distance in days once a date is memorized; nothing while the window is not shown.
   void AnnounceDatePanel(const Panel& heading, const Label& day, const Label& month,
@@ -161,7 +168,8 @@ class TForm1 : public Form {
   // Tells a screen reader the month page now shown ("March 1990") once the year box gave another
   // year; nothing while the window is not shown.
   void AnnouncePage();
-  // The two dates and the six results as text, one line each, in the current language.
+  // The two dates, each with its ISO week, and the six results as text, one line each, in the
+  // current language.
   std::string ResultsText() const;
   // Ctrl+C: puts the results text on the clipboard.
   void CopyResults();
@@ -182,6 +190,14 @@ class TForm1 : public Form {
   // A month as a page is named, "June 2004": the clock line's date ends with it, and a screen
   // reader hears it for a new page and for a month picker cell.
   std::string MonthAndYear(std::int32_t month, std::int32_t year) const;
+  // An ISO week as the day grid's column headers write it: "Week 10".
+  std::string WeekText(std::int32_t week) const;
+  // The day of the month in a day cell; none in a blank cell or the weekdays' column.
+  std::optional<std::int32_t> DayOfCell(GridCell cell) const;
+  // The ISO week of the date that a date panel shows; none where its day, month and year line
+  // name no date with a page.
+  std::optional<std::int32_t> WeekOfDatePanel(const Label& day, const Label& month,
+                                              const Label& yearLine) const;
   // The year conversion of the year box's text.
   std::int32_t YearFromYearBox() const;
   // Selects the month picker's cell of month M and runs the month press on it with the day D
@@ -200,6 +216,7 @@ class TForm1 : public Form {
   KalendarState state_;
   std::function<TForm2&()> form2_;
   std::function<TForm5&()> form5_;
+  QtTexts qtTexts_;  // Qt's own texts, in the windows' language
 };
 
 }  // namespace dayvane

@@ -34,8 +34,15 @@ void TForm1::ConnectKeyboard() {
 }
 
 std::string TForm1::ResultsText() const {
-  std::string text = DateLine(*Label4, *Label5, *Label3) + '\n';
-  if (state_.memo) text += DateLine(*Label9, *Label8, *Label7) + '\n';
+  // A date and its week, set apart as a result from its value.
+  const auto dateLine = [this](const Label& day, const Label& month, const Label& yearLine) {
+    std::string line = DateLine(day, month, yearLine);
+    if (const std::optional<std::int32_t> week = WeekOfDatePanel(day, month, yearLine))
+      line += '\t' + WeekText(*week);
+    return line + '\n';
+  };
+  std::string text = dateLine(*Label4, *Label5, *Label3);
+  if (state_.memo) text += dateLine(*Label9, *Label8, *Label7);
   bool anyValue = false;
   for (int row = 0; row < kResultRows; ++row)
     anyValue = anyValue || !StringGrid3->Cell(kValueColumn, row).empty();

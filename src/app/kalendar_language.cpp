@@ -6,6 +6,13 @@
 
 namespace dayvane {
 
+namespace {
+// The code under which Qt keeps its translation into the language; none for English, Qt's own.
+std::string QtLanguageCode(Lang lang) {
+  return lang == kRussian ? "ru" : "";
+}
+}  // namespace
+
 std::string TForm1::MonthNameOf(std::int32_t month) const {
   std::string name;
   MonthName(state_.texts, state_.lang, month, name);
@@ -37,6 +44,7 @@ void TForm1::ApplyLanguage() {
     Label7->SetCaption(Text(kYearPrefix) + FormatGeneral(state_.memo->year));
   }
   ApplyAccessibleTexts();
+  qtTexts_.Use(QtLanguageCode(state_.lang));
 }
 
 void TForm1::Image1Click() {

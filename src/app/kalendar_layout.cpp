@@ -27,6 +27,7 @@ TForm1::TForm1(EventGuard& guard, const Clock& clock, char decimalSeparator)
   ConnectHandlers();
   ConnectKeyboard();
   DescribeCells();
+  ShowWeeks();
   FormActivate();
 }
 

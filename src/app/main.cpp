@@ -3,10 +3,12 @@
 
 #include "app/desktop_identity.h"
 #include "app/program.h"
+#include "app/returned_memory.h"
 #include "engine/decimal_separator.h"
 #include "toolkit/seams.h"
 
 int main(int argc, char* argv[]) {
+  dayvane::ReturnLargeBlocksToTheSystem();
   // The program reads no arguments, and Qt gets only the program's name: its own options
   // (-reverse, -qwindowtitle, -qwindowgeometry, ...) would otherwise change the windows.
   static char fallbackName[] = "dayvane";

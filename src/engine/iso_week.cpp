@@ -2,6 +2,8 @@
 #include "engine/iso_week.h"
 
 #include "engine/calendar.h"
+#include "engine/day_of_year.h"
+#include "engine/month_page.h"
 
 namespace dayvane {
 
@@ -9,14 +11,6 @@ namespace {
 
 constexpr std::int32_t kThursdayRow = 3;
 constexpr std::int32_t kMonths = 12;
-
-// Days of the year before the 1st of month `month`: [0, 335]. Only 32-bit years that a page
-// reaches come here, all far inside the range of IsLeapYear.
-std::int32_t DaysBeforeMonth(std::int32_t month, std::int32_t year) {
-  std::int32_t days = 0;
-  for (std::int32_t earlier = 1; earlier < month; ++earlier) days += DaysInMonth(earlier, year);
-  return days;
-}
 
 }  // namespace
 
@@ -35,8 +29,12 @@ std::int32_t IsoWeekOfPageColumn(std::int32_t month, std::int32_t year, std::int
     thursdayMonth = month == kMonths ? 1 : month + 1;
     if (month == kMonths) ++thursdayYear;
   }
-  const std::int32_t dayOfYear = DaysBeforeMonth(thursdayMonth, thursdayYear) + day;  // [1, 366]
-  return (dayOfYear - 1) / 7 + 1;
+  return (DayOfYear(day, thursdayMonth, thursdayYear) - 1) / 7 + 1;
+}
+
+std::int32_t IsoWeekOfDate(std::int32_t day, std::int32_t month, std::int32_t year) {
+  const std::int32_t firstWeekday = FirstWeekdayOfMonth(month, year).weekday;
+  return IsoWeekOfPageColumn(month, year, firstWeekday, DayPlace(day, firstWeekday).column);
 }
 
 }  // namespace dayvane

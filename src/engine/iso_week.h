@@ -12,4 +12,9 @@ namespace dayvane {
 std::int32_t IsoWeekOfPageColumn(std::int32_t month, std::int32_t year, std::int32_t firstWeekday,
                                  int column);
 
+// The ISO 8601 week number of day `day` of month `month` (1..12) of `year`: the week of its
+// column on the month's page. Throws "Integer overflow" for a month without a page, as
+// FirstWeekdayOfMonth does.
+std::int32_t IsoWeekOfDate(std::int32_t day, std::int32_t month, std::int32_t year);
+
 }  // namespace dayvane

@@ -45,6 +45,9 @@ enum TextEntry : int {
   kKeypadChangeSign = 149,      // "Change sign", the "+/-" key
   kKeypadClear = 150,           // "Clear", the "C" key
   kBlankDayCell = 151,          // "blank", a day cell without a day as a screen reader reads it
+  kWeekPrefix = 152,            // "Week ", before an ISO week number: "Week 10"
+  kDayOfYearPrefix = 153,       // ", day ", before a day's place in its year
+  kDaysInYearPrefix = 154,      // " of ", before the year's number of days
 };
 
 }  // namespace dayvane

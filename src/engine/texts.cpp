@@ -149,6 +149,9 @@ constexpr TableEntry kTableEntries[] = {
     {kKeypadChangeSign, "Change sign", "Сменить знак"},
     {kKeypadClear, "Clear", "Очистить"},
     {kBlankDayCell, "blank", "пусто"},
+    {kWeekPrefix, "Week ", "Неделя "},
+    {kDayOfYearPrefix, ", day ", ", день "},
+    {kDaysInYearPrefix, " of ", " из "},
 };
 
 std::size_t RowOf(Lang lang) {

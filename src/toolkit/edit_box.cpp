@@ -21,6 +21,7 @@ EditBox::EditBox(QWidget* parent, EventGuard& guard, const Placement& where,
   // The box holds text of any length, not only Qt's default of 32767 characters.
   setMaxLength(std::numeric_limits<int>::max());
   SetText(text);
+  connect(this, &QLineEdit::textChanged, this, &EditBox::ForgetHistoryOfLongText);
 }
 
 void EditBox::SetText(const std::string& text) {
@@ -40,6 +41,7 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
     focusNextChild();
     return;
   }
+  if (EditedLongText(*event)) return;
   Control::keyPressEvent(event);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <QLineEdit>
@@ -14,7 +15,8 @@ namespace dayvane {
 // of the same window, by mouse or keyboard; not when another window or program becomes active.
 // The box selects its whole text when it takes the focus other than by a mouse press (Tab, the
 // window's first focus), but not when the focus only comes back with its window. Once the focus
-// has moved on to another control, the box shows the start of its text.
+// has moved on to another control, the box shows the start of its text. Its undo history keeps
+// no long text: a change to or from one empties it.
 class EditBox : public Control<QLineEdit> {
   // A class name of its own, under which assistive technology finds the box's interface before
   // Qt's own for a line edit.
@@ -42,6 +44,11 @@ class EditBox : public Control<QLineEdit> {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // A paste, a cut or a deletion from the context menu, a middle click's paste and a drop take the
+  // same road as their keys: where a long text is at hand, it does not enter the undo history.
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   Handler onExit_;
@@ -51,6 +58,16 @@ class EditBox : public Control<QLineEdit> {
   bool renewOnLeaving_ = false;  // renamed while it had the focus
 
   void ShowStartUnlessFocused();
+  // A key that edits a long text, or pastes one, edits the box without its history; whether it
+  // changed the text.
+  bool EditedLongText(const QKeyEvent& event);
+  // Runs an edit, without the history where a long text is at hand: the box's, or `inserted`.
+  void Edit(const std::function<void(QLineEdit&)>& edit, const QString& inserted);
+  // Whatever else edits a long text (an input method, a drag within the box) is not undone.
+  void ForgetHistoryOfLongText(const QString& text);
+  void ForgetHistory();
+
+  qsizetype length_ = 0;  // the length of the text before its last change
 };
 
 }  // namespace dayvane

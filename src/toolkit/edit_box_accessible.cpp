@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include "toolkit/accessible_text.h"
 #include "toolkit/edit_box.h"
 
 namespace dayvane {
@@ -27,7 +28,8 @@ class EditBoxAccessible : public QAccessibleWidget,
   }
 
   QString text(QAccessible::Text kind) const override {
-    return kind == QAccessible::Value ? Box().text() : QAccessibleWidget::text(kind);
+    return kind == QAccessible::Value ? WholeForTheBus(Box().text())
+                                      : QAccessibleWidget::text(kind);
   }
   void setText(QAccessible::Text kind, const QString& text) override {
     if (kind == QAccessible::Value) Box().setText(text);
@@ -77,7 +79,7 @@ class EditBoxAccessible : public QAccessibleWidget,
   int cursorPosition() const override { return Box().cursorPosition(); }
   void setCursorPosition(int position) override { Box().setCursorPosition(position); }
   QString text(int startOffset, int endOffset) const override {
-    return Box().text().mid(startOffset, endOffset - startOffset);
+    return WholeForTheBus(Box().text().mid(startOffset, endOffset - startOffset));
   }
   int characterCount() const override { return static_cast<int>(Box().text().size()); }
   QRect characterRect(int offset) const override {

@@ -6,8 +6,8 @@ namespace dayvane {
 // Makes assistive technology read an edit box as editable text whose text has no attributes
 // anywhere in it: one run from its start to its end. Qt's own interface for a line edit reports
 // an empty run at each offset, and a screen reader that reads the text run by run then drops its
-// last character ("202" for "2026"). Installed once, with the toolkit's other interfaces
-// (InstallAccessibleInterfaces).
+// last character ("202" for "2026"). The text is read whole, a NUL included (WholeForTheBus).
+// Installed once, with the toolkit's other interfaces (InstallAccessibleInterfaces).
 void InstallEditBoxAccessibleFactory();
 
 class EditBox;

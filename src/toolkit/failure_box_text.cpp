@@ -7,6 +7,8 @@
 #include <QList>
 #include <QStringView>
 
+#include "toolkit/accessible_text.h"
+
 namespace dayvane {
 
 namespace {
@@ -15,18 +17,30 @@ constexpr char16_t kFirstStrongIsolate = u'\u2068';
 constexpr char16_t kPopDirectionalIsolate = u'\u2069';
 constexpr char16_t kLeftToRightMark = u'\u200E';
 
+// The characters that set the direction of what follows them, and the marks that stand in their
+// place: their abbreviations in Unicode's bidirectional algorithm.
+struct DirectionControl {
+  char16_t control;
+  const char* mark;
+};
+constexpr DirectionControl kDirectionControls[] = {
+    {u'\u061C', "<ALM>"}, {u'\u200E', "<LRM>"}, {u'\u200F', "<RLM>"}, {u'\u202A', "<LRE>"},
+    {u'\u202B', "<RLE>"}, {u'\u202C', "<PDF>"}, {u'\u202D', "<LRO>"}, {u'\u202E', "<RLO>"},
+    {u'\u2066', "<LRI>"}, {u'\u2067', "<RLI>"}, {u'\u2068', "<FSI>"}, {u'\u2069', "<PDI>"},
+};
+
+// The user's text with each direction control shown as its mark, so that it reads as typed: an
+// RLO before "4002" would otherwise draw it as "2004".
+QString WithVisibleControls(QString text) {
+  for (const DirectionControl& control : kDirectionControls)
+    text.replace(QChar(control.control), QLatin1StringView(control.mark));
+  return text;
+}
+
 bool HoldsRightToLeft(QStringView text) {
   for (const char32_t codePoint : text.toUcs4()) {
-    switch (QChar::direction(codePoint)) {
-      case QChar::DirR:
-      case QChar::DirAL:
-      case QChar::DirRLE:
-      case QChar::DirRLO:
-      case QChar::DirRLI:
-        return true;
-      default:
-        break;
-    }
+    const QChar::Direction direction = QChar::direction(codePoint);
+    if (direction == QChar::DirR || direction == QChar::DirAL) return true;
   }
   return false;
 }
@@ -44,9 +58,9 @@ FailureBoxText FailureBoxTextOf(const std::string& message, const QFontMetrics& 
   const qsizetype open = text.indexOf(u'\'');
   const qsizetype close = text.lastIndexOf(u'\'');
   if (open < 0 || close <= open) {
-    return {text, text};
+    return {text, WholeForTheBus(text)};
   }
-  const QString quoted = text.mid(open + 1, close - open - 1);
+  const QString quoted = WithVisibleControls(text.mid(open + 1, close - open - 1));
   const bool rightToLeft = HoldsRightToLeft(quoted);
   // A text document (the box's label) takes its direction from the first strong letter, and
   // Qt 6.4 finds it inside the isolate: the mark makes the sentence's direction the line's.
@@ -54,12 +68,12 @@ FailureBoxText FailureBoxTextOf(const std::string& message, const QFontMetrics& 
       (rightToLeft ? QString(QChar(kLeftToRightMark)) : QString()) + text.left(open + 1);
   const QString tail = text.mid(close);
   const QString whole = head + Isolated(quoted, rightToLeft) + tail;
-  if (metrics.horizontalAdvance(whole) <= widthLimit) return {whole, whole};
+  if (metrics.horizontalAdvance(whole) <= widthLimit) return {whole, WholeForTheBus(whole)};
   // The ellipsis keeps at least a letter on each side of it.
   const int least = metrics.horizontalAdvance(QStringLiteral("W\u2026W"));
   const int room = std::max(least, widthLimit - metrics.horizontalAdvance(head + tail));
   const QString shortened = metrics.elidedText(quoted, Qt::ElideMiddle, room);
-  return {head + Isolated(shortened, rightToLeft) + tail, whole};
+  return {head + Isolated(shortened, rightToLeft) + tail, WholeForTheBus(whole)};
 }
 
 }  // namespace dayvane

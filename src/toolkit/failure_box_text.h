@@ -14,13 +14,15 @@ namespace dayvane {
 // ("'<text>' is not a valid floating point value").
 struct FailureBoxText {
   QString shown;  // one line no wider than the width given
-  QString whole;  // the whole message, which a screen reader reads
+  QString whole;  // the whole message, which a screen reader reads (a NUL as WholeForTheBus)
 };
 
-// The user's text is set apart with Unicode's isolate marks when it holds right-to-left letters,
-// and the line begins with a left-to-right mark, so that the sentence around it keeps its order;
-// any other message stays as it is. A message wider than `widthLimit` shows the middle of the
-// user's text as an ellipsis, keeping both quotes and the end of the sentence in view.
+// The direction controls in the user's text (RLO, LRO, the isolates, the marks) are shown as
+// their abbreviations ("<RLO>"), so that the text reads in order and as typed. The user's text is
+// set apart with Unicode's isolate marks when it holds right-to-left letters, and the line begins
+// with a left-to-right mark, so that the sentence around it keeps its order; any other message
+// stays as it is. A message wider than `widthLimit` shows the middle of the user's text as an
+// ellipsis, keeping both quotes and the end of the sentence in view.
 FailureBoxText FailureBoxTextOf(const std::string& message, const QFontMetrics& metrics,
                                 int widthLimit);
 

@@ -3,11 +3,13 @@
 
 #include <utility>
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QToolTip>
 
 #include "toolkit/contrast.h"
 #include "toolkit/device_pixel_grid.h"
@@ -73,6 +75,21 @@ StringGrid::StringGrid(QWidget* parent, EventGuard& guard, const Placement& wher
 QString StringGrid::CellName(GridCell cell) const {
   const QString& text = CellText(cell);
   return text.isEmpty() && cell.column >= layout_.fixedColumns ? blankName_ : text;
+}
+
+// Empty cells are told by their new name, as cells whose text changed are.
+void StringGrid::SetBlankCellName(const std::string& name) {
+  const QString renamed = QString::fromStdString(name);
+  if (renamed == blankName_) return;
+  blankName_ = renamed;
+  for (int row = 0; row < layout_.rows; ++row)
+    for (int column = layout_.fixedColumns; column < layout_.columns; ++column)
+      if (CellText({column, row}).isEmpty()) TellGridCellChanged(*this, {column, row});
+}
+
+QString StringGrid::ColumnHeaderName(int column) const {
+  if (!columnHeaders_ || column < layout_.fixedColumns || column >= layout_.columns) return {};
+  return QString::fromStdString(columnHeaders_(column));
 }
 
 const QString& StringGrid::CellText(GridCell cell) const {
@@ -225,6 +242,27 @@ const QColor& StringGrid::ReadableHighlight(QPalette::ColorGroup group) {
 void StringGrid::changeEvent(QEvent* event) {
   if (event->type() == QEvent::PaletteChange) readableHighlights_.reset();
   Control::changeEvent(event);
+}
+
+bool StringGrid::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return Control::event(event);
+  ShowCellToolTip(*static_cast<QHelpEvent*>(event));
+  return true;
+}
+
+void StringGrid::ShowCellToolTip(const QHelpEvent& event) {
+  const QPoint at = event.pos() - ClientOrigin();
+  const std::optional<GridCell> cell =
+      ClientRect().contains(event.pos()) ? CellAt(at.x(), at.y()) : std::nullopt;
+  const QString text = cell && toolTips_ && !CellText(*cell).isEmpty()
+                           ? QString::fromStdString(toolTips_(*cell))
+                           : QString();
+  if (text.isEmpty()) {
+    QToolTip::hideText();
+    return;
+  }
+  // The tooltip goes once the mouse leaves the cell.
+  QToolTip::showText(event.globalPos(), text, this, CellRect(*cell).translated(ClientOrigin()));
 }
 
 bool StringGrid::OnFrame(const QMouseEvent& event) const {

@@ -30,7 +30,8 @@ namespace dayvane {
 // highlight follows. From the keyboard, the arrows, Home, End, Page Up and Page Down move them
 // within the non-fixed columns, Enter and Space press the keyboard cell's middle through the same
 // path as the mouse; other keys, the copy key among them, are left to the window. Assistive
-// technology reads the grid as a table of cells whose rows are headed by the first fixed column.
+// technology reads the grid as a table of cells whose rows are headed by the first fixed column,
+// and whose other columns and caption may have headers of their own.
 class StringGrid : public Control<QFrame> {
   // A class of its own for QObject::findChild and qobject_cast, which tell it from any frame.
   Q_OBJECT
@@ -74,9 +75,23 @@ class StringGrid : public Control<QFrame> {
   // What assistive technology reads as the name of an empty cell outside the fixed columns (a
   // day cell before the 1st), so that a cell reached by the keyboard is never silent; nothing by
   // default.
-  void SetBlankCellName(const std::string& name) { blankName_ = QString::fromStdString(name); }
+  void SetBlankCellName(const std::string& name);
   // The name assistive technology reads for a cell: its text, or the blank cell's name.
   QString CellName(GridCell cell) const;
+  // What assistive technology reads as the header of a column outside the fixed ones (a day
+  // column's week), asked for only when it reads one; none by default.
+  using ColumnHeaderNamer = std::function<std::string(int column)>;
+  void SetColumnHeaders(ColumnHeaderNamer namer) { columnHeaders_ = std::move(namer); }
+  QString ColumnHeaderName(int column) const;
+  // What assistive technology reads as the caption of the table (the page's title), asked for
+  // only when it reads it; none by default.
+  using CaptionTeller = std::function<std::string()>;
+  void SetTableCaption(CaptionTeller caption) { caption_ = std::move(caption); }
+  QString TableCaption() const { return caption_ ? QString::fromStdString(caption_()) : QString(); }
+  // The tooltip of a cell, asked for when the mouse rests on it; a cell whose text is empty
+  // shows none, and so does every cell by default.
+  using CellToolTipper = std::function<std::string(GridCell)>;
+  void SetCellToolTips(CellToolTipper tooltips) { toolTips_ = std::move(tooltips); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -88,6 +103,7 @@ class StringGrid : public Control<QFrame> {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   int IndexOf(GridCell cell) const { return cell.row * layout_.columns + cell.column; }
@@ -99,6 +115,7 @@ class StringGrid : public Control<QFrame> {
   void MoveKeyboardCell(GridMove move);
   void SetKeyboardCell(GridCell cell);
   void TellKeyboardCellAsFocus();
+  void ShowCellToolTip(const QHelpEvent& event);
 
   // How long after the grid itself the keyboard cell is told as the focus, on entering the grid.
   static constexpr std::chrono::milliseconds kFocusTellDelay{250};
@@ -111,6 +128,9 @@ class StringGrid : public Control<QFrame> {
   MouseDownHandler onMouseDown_;
   CellDescriber describer_;
   QString blankName_;
+  ColumnHeaderNamer columnHeaders_;
+  CaptionTeller caption_;
+  CellToolTipper toolTips_;
   struct Highlights {
     QColor active;
     QColor inactive;

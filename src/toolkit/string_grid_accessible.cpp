@@ -65,6 +65,65 @@ class RowHeaderAccessible : public GridPartAccessible {
   QAccessible::State state() const override { return {}; }
 };
 
+// A column's header, which the grid does not draw: it stands over the column's cells.
+class ColumnHeaderAccessible : public GridPartAccessible {
+ public:
+  ColumnHeaderAccessible(StringGrid* grid, int column) : GridPartAccessible(grid, {column, 0}) {}
+  QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
+  QAccessible::State state() const override { return {}; }
+  QRect rect() const override {
+    if (!isValid()) return {};
+    const int lastRow = grid_->Layout().rows - 1;
+    return ScreenRectOf(*grid_, cell_).united(ScreenRectOf(*grid_, {cell_.column, lastRow}));
+  }
+  QString text(QAccessible::Text kind) const override {
+    if (!isValid() || kind != QAccessible::Name) return {};
+    told_ = grid_->ColumnHeaderName(cell_.column);
+    return *told_;
+  }
+
+  // Whether the name handed out before is no longer the header's: the page or the language
+  // changed, which no cell's text may have told.
+  bool NameChanged() const {
+    return told_ && isValid() && *told_ != grid_->ColumnHeaderName(cell_.column);
+  }
+
+ private:
+  mutable std::optional<QString> told_;  // the name last handed out
+};
+
+// The table's caption, which the grid does not draw.
+class CaptionAccessible : public QAccessibleInterface {
+ public:
+  explicit CaptionAccessible(StringGrid* grid) : grid_(grid) {}
+
+  bool isValid() const override { return !grid_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return grid_ ? grid_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override {
+    return grid_ ? QAccessible::queryAccessibleInterface(grid_.data()) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::StaticText; }
+  QAccessible::State state() const override { return {}; }
+  QString text(QAccessible::Text kind) const override {
+    if (!isValid() || kind != QAccessible::Name) return {};
+    told_ = grid_->TableCaption();
+    return *told_;
+  }
+
+  bool NameChanged() const { return told_ && isValid() && *told_ != grid_->TableCaption(); }
+
+ private:
+  QPointer<StringGrid> grid_;
+  mutable std::optional<QString> told_;  // the name last handed out
+};
+
 class CellAccessible : public GridPartAccessible, public QAccessibleTableCellInterface {
  public:
   using GridPartAccessible::GridPartAccessible;
@@ -90,7 +149,8 @@ class CellAccessible : public GridPartAccessible, public QAccessibleTableCellInt
   }
 
   bool isSelected() const override { return isValid() && grid_->IsHighlighted(cell_); }
-  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  // The header the table keeps for the column, if it has one.
+  QList<QAccessibleInterface*> columnHeaderCells() const override;
   // A new header on each request, left to the caller, as Qt's own tables do.
   QList<QAccessibleInterface*> rowHeaderCells() const override {
     if (!isValid() || grid_->Layout().fixedColumns == 0) return {};
@@ -131,6 +191,8 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   ~GridAccessible() override {
     Delete(cells_);
     Delete(replaced_);
+    Delete(headers_);
+    Delete({caption_});
   }
 
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -141,14 +203,11 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   int childCount() const override { return static_cast<int>(cells_.size()); }
   QAccessibleInterface* child(int index) const override {
     if (index < 0 || index >= childCount()) return nullptr;
-    QAccessible::Id& id = cells_[static_cast<std::size_t>(index)];
     // A cell is made once and kept, unless somebody else deleted it.
-    if (QAccessibleInterface* made = id != 0 ? QAccessible::accessibleInterface(id) : nullptr)
-      return made;
     const int columns = Layout().columns;
-    auto* cell = new CellAccessible(Grid(), {index % columns, index / columns});
-    id = QAccessible::registerAccessibleInterface(cell);
-    return cell;
+    return Kept(cells_[static_cast<std::size_t>(index)], [this, index, columns] {
+      return new CellAccessible(Grid(), {index % columns, index / columns});
+    });
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     if (child == nullptr || child->role() != QAccessible::Cell) return -1;
@@ -170,7 +229,10 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   }
 
   // The table.
-  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* caption() const override {
+    if (Grid()->TableCaption().isEmpty()) return nullptr;
+    return Kept(caption_, [this] { return new CaptionAccessible(Grid()); });
+  }
   QAccessibleInterface* summary() const override { return nullptr; }
   QAccessibleInterface* cellAt(int row, int column) const override {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return nullptr;
@@ -178,7 +240,14 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   }
   int columnCount() const override { return Layout().columns; }
   int rowCount() const override { return Layout().rows; }
-  QString columnDescription(int) const override { return {}; }
+  QString columnDescription(int column) const override { return Grid()->ColumnHeaderName(column); }
+  // A column's header, made once and kept; none for a column without a name.
+  QAccessibleInterface* ColumnHeader(int column) const {
+    if (column < 0 || column >= columnCount() || Grid()->ColumnHeaderName(column).isEmpty())
+      return nullptr;
+    return Kept(headers_[static_cast<std::size_t>(column)],
+                [this, column] { return new ColumnHeaderAccessible(Grid(), column); });
+  }
   QString rowDescription(int row) const override {
     if (Layout().fixedColumns == 0 || row < 0 || row >= rowCount()) return {};
     return Grid()->CellText({0, row});
@@ -206,7 +275,8 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   // reader may keep what it read of an object for a while whatever it is told (Orca 48 keeps a
   // description for up to two seconds), and would read the old description with the new cell.
   // The objects replaced stay valid until the next renewal, because a screen reader compares
-  // the cell it leaves, often one replaced, with the cell it reaches.
+  // the cell it leaves, often one replaced, with the cell it reaches. A changed header or caption
+  // is told (TellChangedHeaders).
   void RenewChangedCells() {
     std::vector<QAccessible::Id> replaced;
     for (QAccessible::Id& id : cells_) {
@@ -216,6 +286,7 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
       replaced.push_back(id);
       id = 0;
     }
+    TellChangedHeaders();
     if (replaced.empty()) return;
     Delete(replaced_);
     replaced_ = std::move(replaced);
@@ -233,6 +304,35 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
     return cells;
   }
 
+  // The interface registered under `id`, made and registered first when there is none (or
+  // somebody else deleted it).
+  template <class Make>
+  static QAccessibleInterface* Kept(QAccessible::Id& id, Make make) {
+    if (QAccessibleInterface* made = id != 0 ? QAccessible::accessibleInterface(id) : nullptr)
+      return made;
+    QAccessibleInterface* made = make();
+    id = QAccessible::registerAccessibleInterface(made);
+    return made;
+  }
+
+  // A header and the caption keep their objects, which a screen reader may have taken as the
+  // column's and the table's for good (Orca 48 keeps a header's name): a changed name is told.
+  void TellChangedHeaders() {
+    std::vector<QAccessible::Id> kept = headers_;
+    kept.push_back(caption_);
+    for (const QAccessible::Id id : kept) {
+      QAccessibleInterface* part = id != 0 ? QAccessible::accessibleInterface(id) : nullptr;
+      const auto* header = dynamic_cast<ColumnHeaderAccessible*>(part);
+      const auto* caption = dynamic_cast<CaptionAccessible*>(part);
+      if (!(header != nullptr && header->NameChanged()) &&
+          !(caption != nullptr && caption->NameChanged()))
+        continue;
+      part->text(QAccessible::Name);  // the name told from now on
+      QAccessibleEvent event(part, QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&event);
+    }
+  }
+
   static void Delete(const std::vector<QAccessible::Id>& ids) {
     for (const QAccessible::Id id : ids)
       if (id != 0 && QAccessible::accessibleInterface(id) != nullptr)
@@ -241,7 +341,17 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
 
   mutable std::vector<QAccessible::Id> cells_;
   std::vector<QAccessible::Id> replaced_;  // the cells made anew at the last renewal
+  mutable std::vector<QAccessible::Id> headers_ =
+      std::vector<QAccessible::Id>(static_cast<std::size_t>(Layout().columns), 0);
+  mutable QAccessible::Id caption_ = 0;
 };
+
+QList<QAccessibleInterface*> CellAccessible::columnHeaderCells() const {
+  const auto* table = isValid() ? dynamic_cast<GridAccessible*>(parent()) : nullptr;
+  QAccessibleInterface* header = table != nullptr ? table->ColumnHeader(cell_.column) : nullptr;
+  if (header == nullptr) return {};
+  return {header};
+}
 
 QAccessibleInterface* StringGridAccessibleFactory(const QString&, QObject* object) {
   if (auto* grid = dynamic_cast<StringGrid*>(object)) return new GridAccessible(grid);

@@ -236,6 +236,10 @@ ENGLISH = {
     "memorized": "2-nd date: 1 June, year: 2004. In days: 0",
     "wednesday_row": ("WE", "2", "9", "16", "23", "30"),
     "june_2": "2 June 2004",
+    "june_9": "9 June 2004",
+    "june_10": "10 June 2004",
+    "thursday_row": ("TH", "3", "10", "17", "24"),
+    "week": "Week",
     "second_of_june": "1-st date: 2 June, year: 2004. In days: 1",
     "result_row": ("In days:", "1"),
     "about_year": "About Year",
@@ -269,6 +273,10 @@ RUSSIAN = {
     "memorized": "2-ая дата: 1 Июнь, год: 2004. В днях: 0",
     "wednesday_row": ("СР", "2", "9", "16", "23", "30"),
     "june_2": "2 Июнь 2004",
+    "june_9": "9 Июнь 2004",
+    "june_10": "10 Июнь 2004",
+    "thursday_row": ("ЧТ", "3", "10", "17", "24"),
+    "week": "Неделя",
     "second_of_june": "1-ая дата: 2 Июнь, год: 2004. В днях: 1",
     "result_row": ("В днях:", "1"),
     "about_year": "Об этом годе",
@@ -309,6 +317,28 @@ def switch(to_russian, words):
         Step(f"Tab into the month picker: June in {flag}, described afresh", ["Tab"],
              [texts["month_picker"], june_in_the_picker(texts, 2004)],
              [f"{old['month_names'][5]} 2004"]),
+    ]
+
+
+def weeks(t, words):
+    """From 2 June 2004 an arrow to the next week and back: Orca says the week of the column
+    reached, once, as its header ("Week 24 column header 9."), and says no week on a move within a
+    column. The weeks are Python's ISO weeks."""
+    def week(day):
+        return f"{t['week']} {datetime.date(2004, 6, day).isocalendar()[1]}"
+
+    def described(day):
+        return [t[f"june_{day}"]] if words.describes_after_row else []
+    in_the_week = ["column header", t["week"]]
+    return [
+        Step("Right: the next week, told by its header, and the 9th", ["Right"],
+             [week(9)] + described(9)),
+        Step("Down: the 10th in the same week, no week", ["Down"],
+             words.row_reached(t["thursday_row"], t["june_10"]), in_the_week),
+        Step("Up: back on the 9th, no week", ["Up"],
+             words.row_reached(t["wednesday_row"], t["june_9"]), in_the_week),
+        Step("Left: the week before, told by its header, and the 2nd", ["Left"],
+             [week(2)] + described(2)),
     ]
 
 
@@ -366,8 +396,11 @@ def steps(texts, words, russian, moment):
              only_the_focus + [t["june_8"]]),
         Step("Shift+Tab twice onto >, Enter: memorize", ["shift+Tab", "shift+Tab", "Return"],
              [t["memorized"]]),
-        Step("Tab twice into the day grid, Down", ["Tab", "Tab", "Down"],
-             [t["day_grid"]] + words.row_reached(t["wednesday_row"], t["june_2"]),
+        # Down waits until the grid has been read: an arrow a moment after the Tab tells the cell
+        # so soon after the grid that Orca 48 at times passes over the grid's name.
+        Step("Tab twice into the day grid", ["Tab", "Tab"],
+             [t["day_grid"], words.tabbed_into(t["tuesday_row"], "1")], only_the_focus),
+        Step("Down: the 2nd", ["Down"], words.row_reached(t["wednesday_row"], t["june_2"]),
              only_the_focus),
         Step("Enter on the day: the date panel and the distance", ["Return"],
              [t["second_of_june"]]),
@@ -375,6 +408,7 @@ def steps(texts, words, russian, moment):
              only_the_focus),
         Step("Down twice, back on the 2nd", ["Down", "Down"],
              words.row_reached(t["wednesday_row"], t["june_2"])),
+    ] + weeks(t, words) + [
         Step("Shift+Tab into the result grid", ["shift+Tab"],
              [t["result_grid"], words.tabbed_into(t["result_row"], t["result_row"][1])]),
         Step("Tab twice onto About Year", ["Tab", "Tab"], [words.button.format(t["about_year"])]),

@@ -240,6 +240,20 @@ TEST_F(AccessibilityEventTest, AChangedResultAndDatePanelAreTold) {
   EXPECT_EQ(NameChanges(Main().Label5), 0);
 }
 
+// A screen reader may keep a cell's name until it is told of a new one (Orca 48 does): a blank
+// day cell, whose text stays empty, is told by its name in the new language.
+TEST_F(AccessibilityEventTest, ABlankDayCellIsToldByItsNameInTheNewLanguage) {
+  Start();  // June 2004, its 1st a Tuesday: column 1, row 1
+  StringGrid& days = *Main().StringGrid1;
+  events_.clear();
+  Click(*Main().Image1);
+  EXPECT_EQ(NameChanges(&days, ChildOf(days, 1, 0)), 1);  // before the 1st
+  EXPECT_EQ(NameChanges(&days, ChildOf(days, 6, 6)), 1);  // after the 30th
+  EXPECT_EQ(NameChanges(&days, ChildOf(days, 1, 1)), 0);  // the 1st
+  EXPECT_EQ(NameChanges(&days, ChildOf(days, 0, 1)), 1);  // "TU" is "ВТ" now
+  EXPECT_EQ(NameChanges(Main().StringGrid3, ChildOf(*Main().StringGrid3, 1, 0)), 0);
+}
+
 TEST_F(AccessibilityEventTest, TheKeyboardCellIsToldAsTheFocusAndTheHighlightAsTheSelection) {
   Start();  // June: the month picker's cell (6, 0)
   StringGrid& picker = *Main().StringGrid2;

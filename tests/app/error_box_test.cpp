@@ -94,6 +94,28 @@ TEST(MessageBoxReporterTest, ALongTextKeepsTheBoxWithinTheScreenAndIsReadWhole) 
   EXPECT_EQ(readName.toStdString(), message);
 }
 
+// The box shows a NUL as it stands; a screen reader reads its symbol there, and the rest.
+TEST(MessageBoxReporterTest, ANulIsShownAndReadWhole) {
+  const ExpectedModalBoxes expected;
+  MessageBoxReporter reporter;
+  reporter.Report(std::string("'20\0 04' is not a valid floating point value", 44));
+  QString line;
+  QString readName;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      line = box->text();
+      if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        readName = label->accessibleName();
+      box->accept();
+    }
+  });
+  closer.start(20);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !line.isEmpty(); }, 5000));
+  EXPECT_EQ(line.toStdString(), std::string("'20\0 04' is not a valid floating point value", 44));
+  EXPECT_EQ(readName.toStdString(), "'20\u2400 04' is not a valid floating point value");
+}
+
 // A box nobody expected fails the test and is closed, so the test goes on instead of waiting.
 TEST(ModalBoxWatchdogTest, UnexpectedBoxFailsTheTestAndIsClosed) {
   EXPECT_NONFATAL_FAILURE(

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The failure box's line: right-to-left input set apart, a long input shortened in its middle.
+// The failure box's line: direction controls shown as marks, right-to-left input set apart, a
+// long input shortened in its middle.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -36,7 +37,7 @@ struct UnshortenedCase {
 
 class FailureBoxLineTest : public ::testing::TestWithParam<UnshortenedCase> {};
 
-TEST_P(FailureBoxLineTest, RightToLeftInputIsIsolatedAndAnyOtherMessageKept) {
+TEST_P(FailureBoxLineTest, ControlsShowAsMarksRightToLeftInputIsIsolatedAndAnyOtherMessageKept) {
   const UnshortenedCase& c = GetParam();
   const FailureBoxText text =
       FailureBoxTextOf(c.message, QFontMetrics(QApplication::font()), kWidth);
@@ -60,9 +61,35 @@ INSTANTIATE_TEST_SUITE_P(
                                       "\u200E'\u2068שלום ٢٠٠٤\u2069" + kSentenceEnd},
                       UnshortenedCase{"ArabicLetters", "'مرحبا" + kSentenceEnd,
                                       "\u200E'\u2068مرحبا\u2069" + kSentenceEnd},
-                      UnshortenedCase{"RightToLeftMarkOnly", "'\u202E2004" + kSentenceEnd,
-                                      "\u200E'\u2068\u202E2004\u2069" + kSentenceEnd}),
+                      // Direction controls show as marks, and the text reads as typed.
+                      UnshortenedCase{"RightToLeftOverride", "'\u202E4002" + kSentenceEnd,
+                                      "'<RLO>4002" + kSentenceEnd},
+                      UnshortenedCase{"LeftToRightOverrideAndPop",
+                                      "'\u202D20\u202C04" + kSentenceEnd,
+                                      "'<LRO>20<PDF>04" + kSentenceEnd},
+                      UnshortenedCase{"EmbeddingsAndMarks",
+                                      "'\u202A1\u202B2\u200E3\u200F4\u061C" + kSentenceEnd,
+                                      "'<LRE>1<RLE>2<LRM>3<RLM>4<ALM>" + kSentenceEnd},
+                      UnshortenedCase{"Isolates", "'\u20661\u20672\u20683\u2069" + kSentenceEnd,
+                                      "'<LRI>1<RLI>2<FSI>3<PDI>" + kSentenceEnd},
+                      UnshortenedCase{"HebrewWithAnOverride", "'שלום\u202E2004" + kSentenceEnd,
+                                      "\u200E'\u2068שלום<RLO>2004\u2069" + kSentenceEnd},
+                      UnshortenedCase{"ControlsOutsideTheQuotesAreNone", "Integer overflow\u202E",
+                                      "Integer overflow\u202E"}),
     [](const ::testing::TestParamInfo<UnshortenedCase>& info) { return info.param.name; });
+
+// The accessibility bus ends a text at a NUL: the line keeps it, as the box shows it (a mark in
+// its place), and a screen reader reads the symbol for null there, and everything after it.
+TEST(FailureBoxNulTest, TheBoxShowsTheNulAndTheScreenReaderReadsItsSymbol) {
+  const std::string message = std::string("'20\0 04", 7) + kSentenceEnd;
+  const FailureBoxText text = FailureBoxTextOf(message, QFontMetrics(QApplication::font()), kWidth);
+  EXPECT_EQ(text.shown.toStdString(), message);
+  EXPECT_EQ(text.whole.toStdString(), "'20\u2400 04" + kSentenceEnd);
+  const FailureBoxText plain =
+      FailureBoxTextOf(std::string("a\0b", 3), QFontMetrics(QApplication::font()), kWidth);
+  EXPECT_EQ(plain.shown.toStdString(), std::string("a\0b", 3));
+  EXPECT_EQ(plain.whole.toStdString(), "a\u2400b");
+}
 
 struct LongCase {
   const char* name;

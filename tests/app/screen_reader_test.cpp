@@ -271,6 +271,25 @@ TEST_F(ScreenReaderTest, TheYearBoxReadsItsTextAsOneRun) {
   EXPECT_EQ(Main().Edit1->Text(), "1999");
 }
 
+// The accessibility bus ends a text at a NUL: "20", NUL, " 04" would read as the year "20". The
+// box reads whole, the NUL as the symbol for null, in every way a screen reader asks for it.
+TEST_F(ScreenReaderTest, TheYearBoxIsReadWholeANulIncluded) {
+  Start();
+  Main().Edit1->setText(QString::fromStdString(std::string("20\0 04", 6)));
+  QAccessibleInterface& box = Interface(*Main().Edit1);
+  QAccessibleTextInterface& text = *box.textInterface();
+  const std::string whole = "20\u2400 04";
+  EXPECT_EQ(box.text(QAccessible::Value).toStdString(), whole);
+  EXPECT_EQ(text.characterCount(), 6);
+  EXPECT_EQ(text.text(0, 6).toStdString(), whole);
+  EXPECT_EQ(text.text(2, 3).toStdString(), "\u2400");
+  int start = -1;
+  int end = -1;
+  EXPECT_EQ(text.textAtOffset(0, QAccessible::LineBoundary, &start, &end).toStdString(), whole);
+  EXPECT_EQ(Main().Edit1->text().size(), 6);
+  EXPECT_EQ(Main().Edit1->text().at(2), QChar(u'\0'));
+}
+
 // ---------------------------------------------------------------------------------------------
 // What a listening reader is told
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/calendar.h"
+#include "engine/failure.h"
 #include "engine/month_page.h"
 
 namespace dayvane {
@@ -48,6 +49,29 @@ TEST(IsoWeek, EveryColumnOfEveryPageFromYear1To9999) {
       }
     }
   }
+}
+
+TEST(IsoWeek, EveryDayOfSixGregorianCyclesFromYear1) {
+  for (int year = 1; year <= 2400; ++year) {
+    for (unsigned month = 1; month <= 12; ++month) {
+      const auto monthNumber = static_cast<std::int32_t>(month);
+      for (std::int32_t day = 1; day <= DaysInMonth(monthNumber, year); ++day) {
+        const int expected = ChronoIsoWeek(chrono::year{year} / chrono::month{month} /
+                                           chrono::day{static_cast<unsigned>(day)});
+        if (IsoWeekOfDate(day, monthNumber, year) != expected) {
+          FAIL() << day << "." << month << "." << year << ": "
+                 << IsoWeekOfDate(day, monthNumber, year) << " instead of " << expected;
+        }
+      }
+    }
+  }
+}
+
+TEST(IsoWeek, ADateOfAMonthWithoutAPageFailsAsThePageDoes) {
+  EXPECT_EQ(IsoWeekOfDate(1, 7, -5877607), 26);
+  EXPECT_EQ(IsoWeekOfDate(31, 12, 5879202), 1);
+  EXPECT_THROW(IsoWeekOfDate(30, 6, -5877607), Failure);
+  EXPECT_THROW(IsoWeekOfDate(1, 1, 5879203), Failure);
 }
 
 struct WeekCase {

@@ -114,6 +114,10 @@ const std::vector<EntryGroup>& ExpectedGroups() {
        {"Back space", "Change sign", "Clear"},
        {"Стереть", "Сменить знак", "Очистить"}},
       {"blank day cell", 151, {"blank"}, {"пусто"}},
+      {"week and day of the year",
+       152,
+       {"Week ", ", day ", " of "},
+       {"Неделя ", ", день ", " из "}},
   };
   return groups;
 }

@@ -24,6 +24,7 @@ states=(
   "g++ install ok half-configured"
   "qt6-base-dev install ok unpacked"
   "qt6-qpa-plugins deinstall ok config-files"
+  "qt6-translations-l10n install ok installed"
   "debootstrap install ok triggers-awaited"
   "xvfb install ok half-installed"
   "xauth hold ok installed"
