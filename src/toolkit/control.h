@@ -15,7 +15,7 @@ namespace dayvane {
 // The base of every control of the windows: a Qt widget whose presses, clicks and mouse moves
 // keep the rules of ControlEvents. The event guard is taken when the control is made.
 template <class QtWidget>
-class Control : public QtWidget {
+class Control : public QtWidget, public ControlEventsHolder {
  public:
   void SetOnMouseMove(Handler handler) { events_.SetOnMouseMove(std::move(handler)); }
   EventGuard& Guard() const { return events_.Guard(); }
@@ -37,7 +37,8 @@ class Control : public QtWidget {
  protected:
   template <class... QtArguments>
   Control(EventGuard& guard, ControlRules rules, QtArguments&&... arguments)
-      : QtWidget(std::forward<QtArguments>(arguments)...), events_(*this, guard, rules) {}
+      : QtWidget(std::forward<QtArguments>(arguments)...),
+        ControlEventsHolder(*this, guard, rules) {}
 
   void mousePressEvent(QMouseEvent* event) override {
     if (events_.PassPressOn(*event)) QtWidget::mousePressEvent(event);
@@ -52,8 +53,6 @@ class Control : public QtWidget {
   void keyPressEvent(QKeyEvent* event) override {
     if (events_.PassKeyOn(*event)) QtWidget::keyPressEvent(event);
   }
-
-  ControlEvents events_;
 };
 
 }  // namespace dayvane

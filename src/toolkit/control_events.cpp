@@ -4,21 +4,23 @@
 namespace dayvane {
 
 namespace {
-constexpr const char* kEventsProperty = "dayvaneControlEvents";
-
 bool IsEnter(const QKeyEvent& event) {
   return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 }  // namespace
 
 ControlEvents::ControlEvents(QWidget& control, EventGuard& guard, ControlRules rules)
-    : control_(control), guard_(guard), rules_(rules) {
-  control_.setProperty(kEventsProperty, QVariant::fromValue(static_cast<void*>(this)));
+    : control_(control), guard_(guard), rules_(rules) {}
+
+// While a control's Qt widget is being made or taken apart, the cast sees that widget alone.
+ControlEvents* ControlEvents::Of(QObject& object) {
+  auto* holder = dynamic_cast<ControlEventsHolder*>(&object);
+  return holder != nullptr ? &holder->events_ : nullptr;
 }
 
-ControlEvents* ControlEvents::Of(const QObject& object) {
-  const QVariant events = object.property(kEventsProperty);
-  return events.isValid() ? static_cast<ControlEvents*>(events.value<void*>()) : nullptr;
+const ControlEvents* ControlEvents::Of(const QObject& object) {
+  const auto* holder = dynamic_cast<const ControlEventsHolder*>(&object);
+  return holder != nullptr ? &holder->events_ : nullptr;
 }
 
 void ControlEvents::JoinTabChain() {
