@@ -35,6 +35,13 @@ class Control : public QtWidget, public ControlEventsHolder {
   void TakeFocus() { QtWidget::setFocus(Qt::OtherFocusReason); }
 
  protected:
+  // A control's font and colours come from its own setters, the same on every control that has
+  // them (SetBold, SetTextColor, SetFace), which keep the control in step with them: a label
+  // sizes itself to its bold caption, a panel colours the caption it holds. Qt's setters are left
+  // to the toolkit's own classes.
+  using QtWidget::setFont;
+  using QtWidget::setPalette;
+
   template <class... QtArguments>
   Control(EventGuard& guard, ControlRules rules, QtArguments&&... arguments)
       : QtWidget(std::forward<QtArguments>(arguments)...),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/label.h"
 
+#include "toolkit/palette_color.h"
 #include "toolkit/window_font.h"
 
 namespace dayvane {
@@ -23,17 +24,12 @@ void Label::SetBold() {
   adjustSize();
 }
 
-void Label::SetFace(Rgb color) {
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, QColor(color.red, color.green, color.blue));
-  setPalette(colours);
-  setAutoFillBackground(true);
+void Label::SetTextColor(Rgb color) {
+  SetPaletteColor(*this, QPalette::WindowText, color);
 }
 
-void Label::SetWhiteText() {
-  QPalette colours = palette();
-  colours.setColor(QPalette::WindowText, Qt::white);
-  setPalette(colours);
+void Label::SetFace(Rgb color) {
+  FillFace(*this, color);
 }
 
 }  // namespace dayvane
