@@ -36,8 +36,8 @@ class Form : public Control<QWidget> {
   enum class Role { Main, Secondary };
 
   // A window with an owner is a window of its own that the window manager or compositor keeps
-  // above its owner and groups with it (its transient parent). The window takes the window font,
-  // which its controls inherit.
+  // above its owner and groups with it (its transient parent); the owner, its Qt parent, deletes
+  // it with itself. The window takes the window font, which its controls inherit.
   Form(EventGuard& guard, const FormLayout& layout, Role role, QWidget* owner = nullptr);
 
   std::string Caption() const { return windowTitle().toStdString(); }
