@@ -21,7 +21,7 @@ FormLayout MainWindowLayout() {
 }  // namespace
 
 TForm1::TForm1(EventGuard& guard, const Clock& clock, char decimalSeparator)
-    : Form(guard, MainWindowLayout(), Role::Main),
+    : Form(guard, MainWindowLayout(), Role::kMain),
       clock_(clock),
       decimalSeparator_(decimalSeparator) {
   CreateControls();

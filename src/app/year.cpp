@@ -19,7 +19,7 @@ FormLayout KeypadWindowLayout() {
 }  // namespace
 
 TForm5::TForm5(EventGuard& guard, TForm1& form1)
-    : Form(guard, KeypadWindowLayout(), Role::Secondary, &form1), form1_(form1) {
+    : Form(guard, KeypadWindowLayout(), Role::kSecondary, &form1), form1_(form1) {
   CreateControls();
   ConnectHandlers();
   ApplyAccessibleNames();

@@ -8,7 +8,7 @@ namespace dayvane {
 
 Button::Button(QWidget* parent, EventGuard& guard, const Placement& where,
                const std::string& caption)
-    : Control(guard, {PressFocus::TakeFirstOnLeftPress, ClickSource::QtControl}, parent) {
+    : Control(guard, {PressFocus::kTakeFirstOnLeftPress, ClickSource::kQtControl}, parent) {
   Place(*this, where);
   setFont(WindowFont());
   // The focus is taken by the press itself, so that a failed exit can abandon the click.

@@ -31,9 +31,9 @@ void ControlEvents::JoinTabChain() {
 bool ControlEvents::PassKeyOn(QKeyEvent& event) {
   const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
   if (modifiers != Qt::NoModifier || event.isAutoRepeat()) return true;
-  const bool clicks = (inTabChain_ && rules_.clickSource == ClickSource::Release &&
+  const bool clicks = (inTabChain_ && rules_.clickSource == ClickSource::kRelease &&
                        (IsEnter(event) || event.key() == Qt::Key_Space)) ||
-                      (rules_.clickSource == ClickSource::QtControl && IsEnter(event));
+                      (rules_.clickSource == ClickSource::kQtControl && IsEnter(event));
   if (!clicks) return true;
   event.accept();
   Click();
@@ -65,27 +65,27 @@ bool ControlEvents::TakeFocusForPress() {
 }
 
 void ControlEvents::ClickAsPress() {
-  const bool takesFocus = rules_.pressFocus != PressFocus::Untouched;
+  const bool takesFocus = rules_.pressFocus != PressFocus::kUntouched;
   if (takesFocus && !control_.hasFocus() && !TakeFocusForPress()) return;
   Click();
 }
 
 bool ControlEvents::PassPressOn(QMouseEvent& event) {
   const bool takesFocus =
-      rules_.pressFocus == PressFocus::TakeFirstOnAnyPress ||
-      (rules_.pressFocus == PressFocus::TakeFirstOnLeftPress && event.button() == Qt::LeftButton);
+      rules_.pressFocus == PressFocus::kTakeFirstOnAnyPress ||
+      (rules_.pressFocus == PressFocus::kTakeFirstOnLeftPress && event.button() == Qt::LeftButton);
   if (takesFocus && !TakeFocusForPress()) {
     event.accept();
     return false;
   }
-  if (rules_.clickSource != ClickSource::Release) return true;
+  if (rules_.clickSource != ClickSource::kRelease) return true;
   leftPressed_ = event.button() == Qt::LeftButton;
   event.accept();
   return false;
 }
 
 bool ControlEvents::PassReleaseOn(QMouseEvent& event) {
-  if (rules_.clickSource != ClickSource::Release) return true;
+  if (rules_.clickSource != ClickSource::kRelease) return true;
   const bool click = leftPressed_ && event.button() == Qt::LeftButton &&
                      control_.rect().contains(event.position().toPoint());
   leftPressed_ = false;

@@ -19,18 +19,18 @@ namespace dayvane {
 enum class PressFocus {
   // The press leaves the focus to the control's focus policy: panels, images and labels take
   // none, an edit box takes it as any edit box does.
-  Untouched,
+  kUntouched,
   // The press first gives the control the focus, and is abandoned when the control that lost
   // it failed on its exit. A push button takes it from a left press, a grid from any press.
-  TakeFirstOnLeftPress,
-  TakeFirstOnAnyPress,
+  kTakeFirstOnLeftPress,
+  kTakeFirstOnAnyPress,
 };
 
 // Where a control's click comes from.
 enum class ClickSource {
-  None,       // the control has no click
-  Release,    // a left press and a left release on the control, as the toolkit tells them
-  QtControl,  // the Qt control reports its own click (a push button)
+  kNone,       // the control has no click
+  kRelease,    // a left press and a left release on the control, as the toolkit tells them
+  kQtControl,  // the Qt control reports its own click (a push button)
 };
 
 struct ControlRules {

@@ -33,7 +33,7 @@ constexpr int ClientHeight(int outerHeight) {
 // hides it. Windows are shown and hidden without modality.
 class Form : public Control<QWidget> {
  public:
-  enum class Role { Main, Secondary };
+  enum class Role { kMain, kSecondary };
 
   // A window with an owner is a window of its own that the window manager or compositor keeps
   // above its owner and groups with it (its transient parent); the owner, its Qt parent, deletes

@@ -29,7 +29,7 @@ int DeviceEdge(int edge, int logical, int device, qreal scale) {
 }  // namespace
 
 Image::Image(QWidget* parent, EventGuard& guard, const Placement& where)
-    : Control(guard, {PressFocus::Untouched, ClickSource::Release}, parent),
+    : Control(guard, {PressFocus::kUntouched, ClickSource::kRelease}, parent),
       width_(where.width),
       height_(where.height) {
   Place(*this, where);

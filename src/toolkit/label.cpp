@@ -7,7 +7,7 @@
 namespace dayvane {
 
 Label::Label(QWidget* parent, EventGuard& guard, const Placement& where, const std::string& caption)
-    : Control(guard, {PressFocus::Untouched, ClickSource::None}, parent) {
+    : Control(guard, {PressFocus::kUntouched, ClickSource::kNone}, parent) {
   Place(*this, where);
   setFont(WindowFont());
   setTextFormat(Qt::PlainText);

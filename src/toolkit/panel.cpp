@@ -9,7 +9,7 @@ namespace dayvane {
 
 Panel::Panel(QWidget* parent, EventGuard& guard, const Placement& where, const std::string& caption,
              QAccessible::Role role)
-    : Control(guard, {PressFocus::Untouched, ClickSource::Release}, parent),
+    : Control(guard, {PressFocus::kUntouched, ClickSource::kRelease}, parent),
       caption_(new QLabel(this)) {
   // Qt would read a frame as a window of its own.
   events_.ReadsAs(role);
