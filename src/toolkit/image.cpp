@@ -86,12 +86,6 @@ void Image::PictureChanged() {
   update();
 }
 
-Rgb Image::Pixel(int x, int y) const {
-  const QRgb pixel = picture_.pixel(oneToOne_ ? QPoint(x, y) : DeviceRect(x, y).topLeft());
-  return {static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
-          static_cast<std::uint8_t>(qBlue(pixel))};
-}
-
 void Image::TextOut(int x, int y, const std::string& text) {
   const QColor ink(kLightWindowText.red, kLightWindowText.green, kLightWindowText.blue);
   DrawPictureText(picture_, scale_, QPoint(x, y), QString::fromStdString(text),

@@ -29,7 +29,6 @@ class Image : public Control<QWidget> {
 
   // The drawing surface.
   void SetPixel(int x, int y, Rgb color);
-  Rgb Pixel(int x, int y) const;
   void SetBrushClear() { brushClear_ = true; }
   // Text is drawn in the bold window font.
   void SetBold() { bold_ = true; }
