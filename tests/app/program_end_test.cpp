@@ -4,6 +4,7 @@
 // twice is a report of the sanitizer, which fails the test.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <ostream>
 #include <vector>
 
@@ -14,6 +15,7 @@
 
 #include "app_fixture.h"
 #include "support/window_activation.h"
+#include "toolkit/form.h"
 
 namespace dayvane::testing {
 namespace {
