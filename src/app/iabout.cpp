@@ -16,8 +16,8 @@ FormLayout InformationWindowLayout() {
 }
 }  // namespace
 
-TForm2::TForm2(EventGuard& guard, QWidget* owner)
-    : Form(guard, InformationWindowLayout(), Role::Secondary, owner) {
+TForm2::TForm2(EventGuard& guard, QWidget& owner)
+    : Form(guard, InformationWindowLayout(), Role::kSecondary, &owner) {
   StringGrid1 = new StringGrid(this, guard, {"StringGrid1", 8, 8, 201, 129}, kUpperTableLayout);
   Label1 = new Label(this, guard, {"Label1", 9, 144, 15, 13}, "...");
   Label1->SetBold();

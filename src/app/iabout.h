@@ -12,9 +12,9 @@ namespace dayvane {
 // the main window write its cells and its heading.
 class TForm2 : public Form {
  public:
-  // Made hidden, the first time "About Year" or "About Author" asks for it.
-  // The owner, when given, is the main window, which the information window stays with.
-  explicit TForm2(EventGuard& guard, QWidget* owner = nullptr);
+  // Made hidden, the first time "About Year" or "About Author" asks for it. The owner is the
+  // main window, which the information window stays with and goes with.
+  TForm2(EventGuard& guard, QWidget& owner);
 
   // Controls, in the order the window declares them, top to bottom.
   StringGrid* StringGrid1;  // the upper table: a caption and a value a row ("Number of Days")

@@ -2,7 +2,7 @@
 // The main window's controls at their design places, and the handlers they run.
 #include "app/kalendar.h"
 
-#include "toolkit/window_font.h"
+#include "toolkit/color.h"
 
 namespace dayvane {
 
@@ -11,7 +11,8 @@ constexpr GridLayout kMonthPickerLayout{7, 2, 25, 25, 1};
 constexpr GridLayout kDayGridLayout{7, 7, 25, 25, 1};
 constexpr GridLayout kResultGridLayout{2, 6, 90, 20, 1};
 constexpr int kTimerIntervalMs = 1000;
-// The panels that carry white captions get a dark face, so that the captions can be read.
+// White captions stand on a dark face, so that they can be read.
+constexpr Rgb kWhiteCaption{255, 255, 255};
 constexpr Rgb kDarkPanel{40, 60, 100};
 
 FormLayout MainWindowLayout() {
@@ -20,7 +21,7 @@ FormLayout MainWindowLayout() {
 }  // namespace
 
 TForm1::TForm1(EventGuard& guard, const Clock& clock, char decimalSeparator)
-    : Form(guard, MainWindowLayout(), Role::Main),
+    : Form(guard, MainWindowLayout(), Role::kMain),
       clock_(clock),
       decimalSeparator_(decimalSeparator) {
   CreateControls();
@@ -44,7 +45,7 @@ void TForm1::CreateControls() {
   Label2 = new Label(Panel1, guard, {"Label2", 8, 6, 29, 13}, ".......");
   Label2->SetBold();
   Button1 = new Button(this, guard, {"Button1", 92, 379, 18, 46}, ">");
-  Button1->setFont(BoldFont());
+  Button1->SetBold();
   Button1->setCursor(Qt::PointingHandCursor);
   StringGrid3 = new StringGrid(this, guard, {"StringGrid3", 7, 449, 186, 130}, kResultGridLayout);
   StringGrid1 = new StringGrid(this, guard, {"StringGrid1", 7, 174, 186, 186}, kDayGridLayout);
@@ -53,7 +54,7 @@ void TForm1::CreateControls() {
   Button4 = new Button(this, guard, {"Button4", 59, 150, 83, 20}, "About Author");
   Button4->setCursor(Qt::PointingHandCursor);
   Label6 = new Label(this, guard, {"Label6", 47, 3, 12, 13}, "....");
-  Label6->SetWhiteText();
+  Label6->SetTextColor(kWhiteCaption);
   // White text needs a dark face to be read; the face is the label's own, as large as its text.
   Label6->SetFace(kDarkPanel);
   Timer1 = new Timer(this, guard, "Timer1", kTimerIntervalMs);
@@ -67,8 +68,8 @@ void TForm1::CreateControls() {
   Image3->ReadsAs(QAccessible::StatusBar);
   Panel2 = new Panel(this, guard, {"Panel2", 7, 424, 187, 24}, "");
   Label10 = new Label(Panel2, guard, {"Label10", 6, 6, 46, 13}, "Label10");
-  Panel2->SetColor(kDarkPanel);
-  Label10->SetWhiteText();
+  Panel2->SetFace(kDarkPanel);
+  Label10->SetTextColor(kWhiteCaption);
   Label10->SetBold();
   Panel3 = new Panel(this, guard, {"Panel3", 7, 379, 85, 45}, "");
   Label3 = new Label(Panel3, guard, {"Label3", 5, 23, 41, 13}, "..........");
@@ -85,8 +86,8 @@ void TForm1::CreateControls() {
   Panel7->SetBold();
   Panel7->setCursor(Qt::PointingHandCursor);
   Panel9 = new Panel(this, guard, {"Panel9", 7, 3, 36, 18}, "T ->", QAccessible::Button);
-  Panel9->SetColor(kDarkPanel);
-  Panel9->SetWhiteText();
+  Panel9->SetFace(kDarkPanel);
+  Panel9->SetTextColor(kWhiteCaption);
   Panel9->SetBold();
   Panel9->setCursor(Qt::PointingHandCursor);
   Image4 = new Image(Panel1, guard, {"Image4", 164, 5, 17, 17});

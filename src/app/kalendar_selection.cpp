@@ -96,7 +96,7 @@ void TForm1::SelectMonthWithPendingDay(std::int32_t month, std::int32_t day) {
   const GridCell cell = MonthPickerCell(month);
   StringGrid2->SelectCell(cell.column, cell.row);
   state_.pendingDay = day;
-  StringGrid2MouseDown(MouseButton::Left, PressPoint(cell.column), PressPoint(cell.row));
+  StringGrid2MouseDown(MouseButton::kLeft, PressPoint(cell.column), PressPoint(cell.row));
 }
 
 void TForm1::Panel9Click() {

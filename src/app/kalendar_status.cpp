@@ -100,7 +100,7 @@ void TForm1::DrawKeypadButtonAndFlags() {
     }
   }
   Image4->SetBrushClear();
-  Image4->SetFontBold();
+  Image4->SetBold();
   Image4->TextOut(kKeypadMarkLeft, kKeypadMarkTop, ">>");
 
   for (int x = 0; x <= kFlagLastX; ++x) {

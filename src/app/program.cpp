@@ -37,13 +37,14 @@ Program::Program(const Seams& seams) : guard_(seams.errors, FailureMessage) {
   form1_->SetKeypadWindow([this]() -> TForm5& { return Form5(); });
 }
 
+// Made with the main window as their parent, which deletes them with itself.
 TForm2& Program::Form2() {
-  if (!form2_) form2_ = std::make_unique<TForm2>(guard_, form1_.get());
+  if (form2_ == nullptr) form2_ = new TForm2(guard_, *form1_);
   return *form2_;
 }
 
 TForm5& Program::Form5() {
-  if (!form5_) form5_ = std::make_unique<TForm5>(guard_, *form1_);
+  if (form5_ == nullptr) form5_ = new TForm5(guard_, *form1_);
   return *form5_;
 }
 

@@ -13,12 +13,15 @@ namespace dayvane {
 
 // The program's three windows: the main window (whose creation handler runs as it is created),
 // and the information window and the keypad, each made hidden the first time it is asked for,
-// so that start-up builds only what it shows. The main window owns the two small windows: they
-// stay above it and are grouped with it.
+// so that start-up builds only what it shows. The program owns the main window, and the main
+// window owns the two small windows, as their Qt parent: they stay above it, are grouped with it
+// and go with it.
 class Program {
  public:
   explicit Program(const Seams& seams);
   ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
 
   TForm1& Form1() { return *form1_; }
   TForm2& Form2();
@@ -27,8 +30,8 @@ class Program {
  private:
   EventGuard guard_;
   std::unique_ptr<TForm1> form1_;
-  std::unique_ptr<TForm2> form2_;
-  std::unique_ptr<TForm5> form5_;
+  TForm2* form2_ = nullptr;  // owned by the main window
+  TForm5* form5_ = nullptr;  // owned by the main window
 };
 
 }  // namespace dayvane

@@ -1,36 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/year.h"
 
-#include <QPalette>
-
 #include "app/kalendar.h"
 #include "app/trimmed.h"
 #include "engine/keypad_rule.h"
 #include "toolkit/announcement.h"
 #include "toolkit/color.h"
-#include "toolkit/window_font.h"
 
 namespace dayvane {
 
 namespace {
 constexpr int kLargeKeyPointSize = 14;
+constexpr Rgb kBlackCaption{0, 0, 0};
 
 FormLayout KeypadWindowLayout() {
   return {"Form5", "Year", 547, 190, ClientWidth(190), ClientHeight(325)};
 }
-
-// The black text keeps the light face it was chosen for, whatever the desktop's colours.
-void SetBlackText(Button& key) {
-  QPalette colours = key.palette();
-  colours.setColor(QPalette::ButtonText, Qt::black);
-  colours.setColor(QPalette::Button,
-                   QColor(kLightButtonFace.red, kLightButtonFace.green, kLightButtonFace.blue));
-  key.setPalette(colours);
-}
 }  // namespace
 
 TForm5::TForm5(EventGuard& guard, TForm1& form1)
-    : Form(guard, KeypadWindowLayout(), Role::Secondary, &form1), form1_(form1) {
+    : Form(guard, KeypadWindowLayout(), Role::kSecondary, &form1), form1_(form1) {
   CreateControls();
   ConnectHandlers();
   ApplyAccessibleNames();
@@ -61,10 +50,11 @@ void TForm5::CreateControls() {
   Button15 = new Button(this, guard, {"Button15", 45, 263, 97, 25}, "Cancel");
   for (Button* digitKey :
        {Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9, Button10})
-    digitKey->setFont(BoldFont());
-  for (Button* editingKey : {Button11, Button12, Button13})
-    editingKey->setFont(BoldFont(kLargeKeyPointSize));
-  SetBlackText(*Button11);
+    digitKey->SetBold();
+  for (Button* editingKey : {Button11, Button12, Button13}) editingKey->SetBold(kLargeKeyPointSize);
+  // The black text keeps the light face it was chosen for, whatever the desktop's colours.
+  Button11->SetTextColor(kBlackCaption);
+  Button11->SetFace(kLightButtonFace);
   // The box first, then the keys in pad order, then OK and Cancel.
   QWidget* previous = Edit1;
   for (Button* next : {Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8,

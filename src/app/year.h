@@ -14,7 +14,7 @@ class TForm1;
 
 // The year keypad: a box and a pad of keys for keying in a year with the mouse. OK hands the
 // text to the main window's year box and lets the main window take the year over. The main
-// window is its owner, which it stays with.
+// window is its owner, which it stays with and goes with.
 class TForm5 : public Form {
  public:
   TForm5(EventGuard& guard, TForm1& form1);

@@ -2,11 +2,14 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include <QPushButton>
 
+#include "toolkit/color.h"
 #include "toolkit/control.h"
 #include "toolkit/placement.h"
+#include "toolkit/window_font.h"
 
 namespace dayvane {
 
@@ -21,6 +24,11 @@ class Button : public Control<QPushButton> {
 
   std::string Caption() const { return text().toStdString(); }
   void SetCaption(const std::string& caption) { setText(QString::fromStdString(caption)); }
+  // The caption in the bold window font, at its own size or at the one given.
+  void SetBold(int pointSize = kWindowFontPointSize);
+  void SetTextColor(Rgb color);
+  // The button's face, as the style draws it, in a fixed colour.
+  void SetFace(Rgb color);
 
   void SetOnClick(Handler handler) { events_.SetOnClick(std::move(handler)); }
 };

@@ -15,7 +15,7 @@ namespace dayvane {
 // The base of every control of the windows: a Qt widget whose presses, clicks and mouse moves
 // keep the rules of ControlEvents. The event guard is taken when the control is made.
 template <class QtWidget>
-class Control : public QtWidget {
+class Control : public QtWidget, public ControlEventsHolder {
  public:
   void SetOnMouseMove(Handler handler) { events_.SetOnMouseMove(std::move(handler)); }
   EventGuard& Guard() const { return events_.Guard(); }
@@ -35,9 +35,17 @@ class Control : public QtWidget {
   void TakeFocus() { QtWidget::setFocus(Qt::OtherFocusReason); }
 
  protected:
+  // A control's font and colours come from its own setters, the same on every control that has
+  // them (SetBold, SetTextColor, SetFace), which keep the control in step with them: a label
+  // sizes itself to its bold caption, a panel colours the caption it holds. Qt's setters are left
+  // to the toolkit's own classes.
+  using QtWidget::setFont;
+  using QtWidget::setPalette;
+
   template <class... QtArguments>
   Control(EventGuard& guard, ControlRules rules, QtArguments&&... arguments)
-      : QtWidget(std::forward<QtArguments>(arguments)...), events_(*this, guard, rules) {}
+      : QtWidget(std::forward<QtArguments>(arguments)...),
+        ControlEventsHolder(*this, guard, rules) {}
 
   void mousePressEvent(QMouseEvent* event) override {
     if (events_.PassPressOn(*event)) QtWidget::mousePressEvent(event);
@@ -52,8 +60,6 @@ class Control : public QtWidget {
   void keyPressEvent(QKeyEvent* event) override {
     if (events_.PassKeyOn(*event)) QtWidget::keyPressEvent(event);
   }
-
-  ControlEvents events_;
 };
 
 }  // namespace dayvane

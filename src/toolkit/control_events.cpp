@@ -4,21 +4,23 @@
 namespace dayvane {
 
 namespace {
-constexpr const char* kEventsProperty = "dayvaneControlEvents";
-
 bool IsEnter(const QKeyEvent& event) {
   return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 }  // namespace
 
 ControlEvents::ControlEvents(QWidget& control, EventGuard& guard, ControlRules rules)
-    : control_(control), guard_(guard), rules_(rules) {
-  control_.setProperty(kEventsProperty, QVariant::fromValue(static_cast<void*>(this)));
+    : control_(control), guard_(guard), rules_(rules) {}
+
+// While a control's Qt widget is being made or taken apart, the cast sees that widget alone.
+ControlEvents* ControlEvents::Of(QObject& object) {
+  auto* holder = dynamic_cast<ControlEventsHolder*>(&object);
+  return holder != nullptr ? &holder->events_ : nullptr;
 }
 
-ControlEvents* ControlEvents::Of(const QObject& object) {
-  const QVariant events = object.property(kEventsProperty);
-  return events.isValid() ? static_cast<ControlEvents*>(events.value<void*>()) : nullptr;
+const ControlEvents* ControlEvents::Of(const QObject& object) {
+  const auto* holder = dynamic_cast<const ControlEventsHolder*>(&object);
+  return holder != nullptr ? &holder->events_ : nullptr;
 }
 
 void ControlEvents::JoinTabChain() {
@@ -29,9 +31,9 @@ void ControlEvents::JoinTabChain() {
 bool ControlEvents::PassKeyOn(QKeyEvent& event) {
   const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
   if (modifiers != Qt::NoModifier || event.isAutoRepeat()) return true;
-  const bool clicks = (inTabChain_ && rules_.clickSource == ClickSource::Release &&
+  const bool clicks = (inTabChain_ && rules_.clickSource == ClickSource::kRelease &&
                        (IsEnter(event) || event.key() == Qt::Key_Space)) ||
-                      (rules_.clickSource == ClickSource::QtControl && IsEnter(event));
+                      (rules_.clickSource == ClickSource::kQtControl && IsEnter(event));
   if (!clicks) return true;
   event.accept();
   Click();
@@ -63,27 +65,27 @@ bool ControlEvents::TakeFocusForPress() {
 }
 
 void ControlEvents::ClickAsPress() {
-  const bool takesFocus = rules_.pressFocus != PressFocus::Untouched;
+  const bool takesFocus = rules_.pressFocus != PressFocus::kUntouched;
   if (takesFocus && !control_.hasFocus() && !TakeFocusForPress()) return;
   Click();
 }
 
 bool ControlEvents::PassPressOn(QMouseEvent& event) {
   const bool takesFocus =
-      rules_.pressFocus == PressFocus::TakeFirstOnAnyPress ||
-      (rules_.pressFocus == PressFocus::TakeFirstOnLeftPress && event.button() == Qt::LeftButton);
+      rules_.pressFocus == PressFocus::kTakeFirstOnAnyPress ||
+      (rules_.pressFocus == PressFocus::kTakeFirstOnLeftPress && event.button() == Qt::LeftButton);
   if (takesFocus && !TakeFocusForPress()) {
     event.accept();
     return false;
   }
-  if (rules_.clickSource != ClickSource::Release) return true;
+  if (rules_.clickSource != ClickSource::kRelease) return true;
   leftPressed_ = event.button() == Qt::LeftButton;
   event.accept();
   return false;
 }
 
 bool ControlEvents::PassReleaseOn(QMouseEvent& event) {
-  if (rules_.clickSource != ClickSource::Release) return true;
+  if (rules_.clickSource != ClickSource::kRelease) return true;
   const bool click = leftPressed_ && event.button() == Qt::LeftButton &&
                      control_.rect().contains(event.position().toPoint());
   leftPressed_ = false;

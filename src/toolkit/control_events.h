@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -19,18 +20,18 @@ namespace dayvane {
 enum class PressFocus {
   // The press leaves the focus to the control's focus policy: panels, images and labels take
   // none, an edit box takes it as any edit box does.
-  Untouched,
+  kUntouched,
   // The press first gives the control the focus, and is abandoned when the control that lost
   // it failed on its exit. A push button takes it from a left press, a grid from any press.
-  TakeFirstOnLeftPress,
-  TakeFirstOnAnyPress,
+  kTakeFirstOnLeftPress,
+  kTakeFirstOnAnyPress,
 };
 
 // Where a control's click comes from.
 enum class ClickSource {
-  None,       // the control has no click
-  Release,    // a left press and a left release on the control, as the toolkit tells them
-  QtControl,  // the Qt control reports its own click (a push button)
+  kNone,       // the control has no click
+  kRelease,    // a left press and a left release on the control, as the toolkit tells them
+  kQtControl,  // the Qt control reports its own click (a push button)
 };
 
 struct ControlRules {
@@ -83,8 +84,10 @@ class ControlEvents {
   // made, before any interface exists, so it makes none.
   void ReadsAs(QAccessible::Role role) { accessibleRole_ = role; }
   std::optional<QAccessible::Role> AccessibleRole() const { return accessibleRole_; }
-  // The control events of a widget made as a control; null for any other widget.
-  static ControlEvents* Of(const QObject& object);
+  // The control events of a widget made as a control; null for any other widget, and while a
+  // control's Qt widget is still being made or already being taken apart.
+  static ControlEvents* Of(QObject& object);
+  static const ControlEvents* Of(const QObject& object);
 
  private:
   // Gives the control the focus, as a press on it does before anything else. False when the
@@ -99,6 +102,24 @@ class ControlEvents {
   std::optional<QAccessible::Role> accessibleRole_;
   Handler onClick_;
   Handler onMouseMove_;
+};
+
+// The base through which a control holds its control events: every control derives from its Qt
+// widget and from this, so that the toolkit finds a control's events from the widget alone (for
+// its accessible interface, or a screen reader's Press) by a cast, ControlEvents::Of.
+class ControlEventsHolder {
+ public:
+  ControlEventsHolder(const ControlEventsHolder&) = delete;
+  ControlEventsHolder& operator=(const ControlEventsHolder&) = delete;
+
+ protected:
+  ControlEventsHolder(QWidget& control, EventGuard& guard, ControlRules rules)
+      : events_(control, guard, rules) {}
+  ~ControlEventsHolder() = default;
+
+  ControlEvents events_;
+
+  friend class ControlEvents;
 };
 
 }  // namespace dayvane

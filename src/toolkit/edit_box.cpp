@@ -15,7 +15,7 @@ namespace dayvane {
 
 EditBox::EditBox(QWidget* parent, EventGuard& guard, const Placement& where,
                  const std::string& text)
-    : Control(guard, {PressFocus::Untouched, ClickSource::None}, parent) {
+    : Control(guard, {PressFocus::kUntouched, ClickSource::kNone}, parent) {
   Place(*this, where);
   setFont(WindowFont());
   // The box holds text of any length, not only Qt's default of 32767 characters.

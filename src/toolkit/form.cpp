@@ -19,7 +19,7 @@ QPointer<QWidget> lastActiveWindow;
 // An owned window is of the dialog type: X11 names the owner (WM_TRANSIENT_FOR) only for such
 // types, while Wayland names it (the toplevel's parent) for every window that has one.
 Form::Form(EventGuard& guard, const FormLayout& layout, Role role, QWidget* owner)
-    : Control(guard, {PressFocus::Untouched, ClickSource::None}, owner,
+    : Control(guard, {PressFocus::kUntouched, ClickSource::kNone}, owner,
               owner != nullptr ? Qt::Dialog : Qt::Window),
       role_(role) {
   // The first window, made at start-up, installs the interfaces before any control exists.
@@ -67,7 +67,7 @@ bool Form::event(QEvent* event) {
 // An accepted close hides a window that is not deleted on close, as a secondary window is.
 void Form::closeEvent(QCloseEvent* event) {
   event->accept();
-  if (role_ == Role::Main) QApplication::quit();
+  if (role_ == Role::kMain) QApplication::quit();
 }
 
 }  // namespace dayvane

@@ -33,11 +33,11 @@ constexpr int ClientHeight(int outerHeight) {
 // hides it. Windows are shown and hidden without modality.
 class Form : public Control<QWidget> {
  public:
-  enum class Role { Main, Secondary };
+  enum class Role { kMain, kSecondary };
 
   // A window with an owner is a window of its own that the window manager or compositor keeps
-  // above its owner and groups with it (its transient parent). The window takes the window font,
-  // which its controls inherit.
+  // above its owner and groups with it (its transient parent); the owner, its Qt parent, deletes
+  // it with itself. The window takes the window font, which its controls inherit.
   Form(EventGuard& guard, const FormLayout& layout, Role role, QWidget* owner = nullptr);
 
   std::string Caption() const { return windowTitle().toStdString(); }

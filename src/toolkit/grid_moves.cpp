@@ -15,34 +15,34 @@ std::optional<GridCell> MoveInGrid(const GridLayout& layout, std::optional<GridC
   int column = from->column;
   int row = from->row;
   switch (move) {
-    case GridMove::Left:
+    case GridMove::kLeft:
       --column;
       break;
-    case GridMove::Right:
+    case GridMove::kRight:
       ++column;
       break;
-    case GridMove::Up:
+    case GridMove::kUp:
       --row;
       break;
-    case GridMove::Down:
+    case GridMove::kDown:
       ++row;
       break;
-    case GridMove::RowStart:
+    case GridMove::kRowStart:
       column = firstColumn;
       break;
-    case GridMove::RowEnd:
+    case GridMove::kRowEnd:
       column = lastColumn;
       break;
-    case GridMove::FirstRow:
+    case GridMove::kFirstRow:
       row = 0;
       break;
-    case GridMove::LastRow:
+    case GridMove::kLastRow:
       row = lastRow;
       break;
-    case GridMove::Start:
+    case GridMove::kStart:
       column = firstColumn, row = 0;
       break;
-    case GridMove::End:
+    case GridMove::kEnd:
       column = lastColumn, row = lastRow;
       break;
   }

@@ -8,7 +8,18 @@
 namespace dayvane {
 
 // A key that moves a grid's keyboard cell.
-enum class GridMove { Left, Right, Up, Down, RowStart, RowEnd, FirstRow, LastRow, Start, End };
+enum class GridMove {
+  kLeft,
+  kRight,
+  kUp,
+  kDown,
+  kRowStart,
+  kRowEnd,
+  kFirstRow,
+  kLastRow,
+  kStart,
+  kEnd,
+};
 
 // Where a move from a cell lands: always a cell of the non-fixed columns, clamped to the grid's
 // edges. From no cell at all, every move lands on the first non-fixed cell of the first row.

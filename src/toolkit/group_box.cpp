@@ -4,7 +4,7 @@
 namespace dayvane {
 
 GroupBox::GroupBox(QWidget* parent, EventGuard& guard, const Placement& where)
-    : Control(guard, {PressFocus::Untouched, ClickSource::None}, parent) {
+    : Control(guard, {PressFocus::kUntouched, ClickSource::kNone}, parent) {
   Place(*this, where);
 }
 

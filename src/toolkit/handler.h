@@ -7,7 +7,7 @@ namespace dayvane {
 
 using Handler = std::function<void()>;
 
-enum class MouseButton { Left, Right, Middle };
+enum class MouseButton { kLeft, kRight, kMiddle };
 
 // A press at a pixel position of a control's client area.
 using MouseDownHandler = std::function<void(MouseButton button, int x, int y)>;

@@ -29,7 +29,7 @@ int DeviceEdge(int edge, int logical, int device, qreal scale) {
 }  // namespace
 
 Image::Image(QWidget* parent, EventGuard& guard, const Placement& where)
-    : Control(guard, {PressFocus::Untouched, ClickSource::Release}, parent),
+    : Control(guard, {PressFocus::kUntouched, ClickSource::kRelease}, parent),
       width_(where.width),
       height_(where.height) {
   Place(*this, where);
@@ -84,12 +84,6 @@ void Image::PictureChanged() {
   if (repaintAsked_) return;
   repaintAsked_ = true;
   update();
-}
-
-Rgb Image::Pixel(int x, int y) const {
-  const QRgb pixel = picture_.pixel(oneToOne_ ? QPoint(x, y) : DeviceRect(x, y).topLeft());
-  return {static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
-          static_cast<std::uint8_t>(qBlue(pixel))};
 }
 
 void Image::TextOut(int x, int y, const std::string& text) {

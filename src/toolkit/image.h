@@ -29,9 +29,9 @@ class Image : public Control<QWidget> {
 
   // The drawing surface.
   void SetPixel(int x, int y, Rgb color);
-  Rgb Pixel(int x, int y) const;
   void SetBrushClear() { brushClear_ = true; }
-  void SetFontBold() { bold_ = true; }
+  // Text is drawn in the bold window font.
+  void SetBold() { bold_ = true; }
   // Draws the text with its top-left corner at (x, y), in the surface's font and the light
   // desktop's window-text colour (the picture's fills are fixed colours chosen for it); with a
   // clear brush the background shows through.

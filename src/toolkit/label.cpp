@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/label.h"
 
+#include "toolkit/palette_color.h"
 #include "toolkit/window_font.h"
 
 namespace dayvane {
 
 Label::Label(QWidget* parent, EventGuard& guard, const Placement& where, const std::string& caption)
-    : Control(guard, {PressFocus::Untouched, ClickSource::None}, parent) {
+    : Control(guard, {PressFocus::kUntouched, ClickSource::kNone}, parent) {
   Place(*this, where);
   setFont(WindowFont());
   setTextFormat(Qt::PlainText);
@@ -23,17 +24,12 @@ void Label::SetBold() {
   adjustSize();
 }
 
-void Label::SetFace(Rgb color) {
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, QColor(color.red, color.green, color.blue));
-  setPalette(colours);
-  setAutoFillBackground(true);
+void Label::SetTextColor(Rgb color) {
+  SetPaletteColor(*this, QPalette::WindowText, color);
 }
 
-void Label::SetWhiteText() {
-  QPalette colours = palette();
-  colours.setColor(QPalette::WindowText, Qt::white);
-  setPalette(colours);
+void Label::SetFace(Rgb color) {
+  FillFace(*this, color);
 }
 
 }  // namespace dayvane

@@ -18,9 +18,11 @@ class Label : public Control<QLabel> {
 
   std::string Caption() const { return text().toStdString(); }
   void SetCaption(const std::string& caption);
+  // The caption in the bold window font; the label sizes itself to it.
   void SetBold();
-  void SetWhiteText();
-  // A face of its own behind the text, as large as the label.
+  void SetTextColor(Rgb color);
+  // A face of its own behind the text, as large as the label; without one, the label shows what
+  // lies beneath it.
   void SetFace(Rgb color);
 };
 

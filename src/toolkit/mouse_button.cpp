@@ -6,11 +6,11 @@ namespace dayvane {
 MouseButton MouseButtonFromQt(Qt::MouseButton button) {
   switch (button) {
     case Qt::RightButton:
-      return MouseButton::Right;
+      return MouseButton::kRight;
     case Qt::MiddleButton:
-      return MouseButton::Middle;
+      return MouseButton::kMiddle;
     default:
-      return MouseButton::Left;
+      return MouseButton::kLeft;
   }
 }
 

@@ -2,13 +2,14 @@
 #include "toolkit/panel.h"
 
 #include "toolkit/focus_frame.h"
+#include "toolkit/palette_color.h"
 #include "toolkit/window_font.h"
 
 namespace dayvane {
 
 Panel::Panel(QWidget* parent, EventGuard& guard, const Placement& where, const std::string& caption,
              QAccessible::Role role)
-    : Control(guard, {PressFocus::Untouched, ClickSource::Release}, parent),
+    : Control(guard, {PressFocus::kUntouched, ClickSource::kRelease}, parent),
       caption_(new QLabel(this)) {
   // Qt would read a frame as a window of its own.
   events_.ReadsAs(role);
@@ -39,17 +40,12 @@ void Panel::SetBold() {
   caption_->setFont(BoldFont());
 }
 
-void Panel::SetWhiteText() {
-  QPalette colours = caption_->palette();
-  colours.setColor(QPalette::WindowText, Qt::white);
-  caption_->setPalette(colours);
+void Panel::SetTextColor(Rgb color) {
+  SetPaletteColor(*caption_, QPalette::WindowText, color);
 }
 
-void Panel::SetColor(Rgb color) {
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, QColor(color.red, color.green, color.blue));
-  setPalette(colours);
-  setAutoFillBackground(true);
+void Panel::SetFace(Rgb color) {
+  FillFace(*this, color);
 }
 
 }  // namespace dayvane

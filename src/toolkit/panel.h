@@ -27,9 +27,11 @@ class Panel : public Control<QFrame> {
 
   std::string Caption() const { return caption_->text().toStdString(); }
   void SetCaption(const std::string& caption);
+  // The caption in the bold window font.
   void SetBold();
-  void SetWhiteText();
-  void SetColor(Rgb color);
+  void SetTextColor(Rgb color);
+  // The panel's face, behind its caption and the controls on it.
+  void SetFace(Rgb color);
 
   void SetOnClick(Handler handler) { events_.SetOnClick(std::move(handler)); }
 

@@ -35,21 +35,21 @@ std::optional<GridMove> MoveOfKey(const QKeyEvent& event) {
   const bool control = (event.modifiers() & Qt::ControlModifier) != 0;
   switch (event.key()) {
     case Qt::Key_Left:
-      return GridMove::Left;
+      return GridMove::kLeft;
     case Qt::Key_Right:
-      return GridMove::Right;
+      return GridMove::kRight;
     case Qt::Key_Up:
-      return GridMove::Up;
+      return GridMove::kUp;
     case Qt::Key_Down:
-      return GridMove::Down;
+      return GridMove::kDown;
     case Qt::Key_Home:
-      return control ? GridMove::Start : GridMove::RowStart;
+      return control ? GridMove::kStart : GridMove::kRowStart;
     case Qt::Key_End:
-      return control ? GridMove::End : GridMove::RowEnd;
+      return control ? GridMove::kEnd : GridMove::kRowEnd;
     case Qt::Key_PageUp:
-      return GridMove::FirstRow;
+      return GridMove::kFirstRow;
     case Qt::Key_PageDown:
-      return GridMove::LastRow;
+      return GridMove::kLastRow;
     default:
       return std::nullopt;
   }
@@ -58,7 +58,7 @@ std::optional<GridMove> MoveOfKey(const QKeyEvent& event) {
 
 StringGrid::StringGrid(QWidget* parent, EventGuard& guard, const Placement& where,
                        const GridLayout& layout)
-    : Control(guard, {PressFocus::TakeFirstOnAnyPress, ClickSource::None}, parent),
+    : Control(guard, {PressFocus::kTakeFirstOnAnyPress, ClickSource::kNone}, parent),
       layout_(layout),
       texts_(static_cast<std::size_t>(layout.columns * layout.rows)) {
   Place(*this, where);

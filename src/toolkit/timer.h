@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <utility>
+
 #include <QObject>
 #include <QTimer>
 
@@ -9,18 +11,15 @@
 
 namespace dayvane {
 
-// A repeating timer whose tick runs through the event guard.
-class Timer : public QObject {
+// A repeating timer, running from the moment it is made, whose tick runs through the event guard.
+class Timer : public QTimer {
  public:
   Timer(QObject* parent, EventGuard& guard, const char* name, int intervalMs);
 
   void SetOnTimer(Handler handler) { onTimer_ = std::move(handler); }
-  bool Enabled() const { return timer_.isActive(); }
-  int Interval() const { return timer_.interval(); }
 
  private:
   EventGuard& guard_;
-  QTimer timer_;
   Handler onTimer_;
 };
 

@@ -8,7 +8,7 @@ namespace dayvane {
 QFont WindowFont() {
   QFont font(QStringLiteral("Liberation Sans"));
   font.setStyleHint(QFont::SansSerif);
-  font.setPointSize(8);
+  font.setPointSize(kWindowFontPointSize);
   return font;
 }
 

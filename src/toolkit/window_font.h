@@ -5,8 +5,10 @@
 
 namespace dayvane {
 
+inline constexpr int kWindowFontPointSize = 8;
+
 // The window font: a narrow sans-serif at 8 points; bold and size variants of it.
 QFont WindowFont();
-QFont BoldFont(int pointSize = 8);
+QFont BoldFont(int pointSize = kWindowFontPointSize);
 
 }  // namespace dayvane

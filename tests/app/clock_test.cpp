@@ -53,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ProgramTest, ClockLineWaitsForTheFirstTick) {
   Start({2004, 3, 14, 9, 5, 3});
   EXPECT_EQ(Main().Label6->Caption(), "....");
-  EXPECT_EQ(Main().Timer1->Interval(), 1000);
-  EXPECT_TRUE(Main().Timer1->Enabled());
+  EXPECT_EQ(Main().Timer1->interval(), 1000);
+  EXPECT_TRUE(Main().Timer1->isActive());
 }
 
 TEST_F(ProgramTest, TimerTickRewritesTheClockLine) {

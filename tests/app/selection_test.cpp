@@ -312,9 +312,9 @@ TEST_F(SelectionTest, FailedDayPressInsideAMonthPressLeavesNoPendingDay) {
 TEST_F(SelectionTest, PressesReportedOutsideEveryCellAreIgnored) {
   Start();
   const auto before = DayNumbers();
-  Main().StringGrid2MouseDown(MouseButton::Left, 500, 10);
-  Main().StringGrid2MouseDown(MouseButton::Left, -1, 10);
-  Main().StringGrid1MouseDown(MouseButton::Left, 10, 500);
+  Main().StringGrid2MouseDown(MouseButton::kLeft, 500, 10);
+  Main().StringGrid2MouseDown(MouseButton::kLeft, -1, 10);
+  Main().StringGrid1MouseDown(MouseButton::kLeft, 10, 500);
   EXPECT_EQ(State().curMonth, 6);
   EXPECT_EQ(Main().Label2->Caption(), "June");
   EXPECT_EQ(DayNumbers(), before);

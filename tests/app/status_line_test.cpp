@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <ostream>
 #include <string>
@@ -12,7 +13,9 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFont>
+#include <QImage>
 #include <QPainter>
+#include <QSize>
 #include <QTest>
 
 #include "app_fixture.h"
@@ -41,6 +44,14 @@ std::string ColorText(Rgb color) {
 Rgb ColorOf(QRgb pixel) {
   return {static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
           static_cast<std::uint8_t>(qBlue(pixel))};
+}
+
+// A pixel of an image control, read from its picture: at the tests' scale of 1x, each pixel of
+// the control is one pixel of the picture.
+Rgb PixelOf(const Image& image, int x, int y) {
+  const QImage& picture = image.Picture();
+  EXPECT_EQ(picture.size(), QSize(image.Width(), image.Height())) << "not drawn at 1x";
+  return ColorOf(picture.pixel(x, y));
 }
 
 // The empty status line: a one-pixel black frame around the status fill.
@@ -145,7 +156,9 @@ class StatusLineTest : public ProgramTest {
   }
 
   void PutMarker() { Main().Image3->SetPixel(kMarkerPoint.x(), kMarkerPoint.y(), kMarker); }
-  bool MarkerStays() { return Main().Image3->Pixel(kMarkerPoint.x(), kMarkerPoint.y()) == kMarker; }
+  bool MarkerStays() {
+    return PixelOf(*Main().Image3, kMarkerPoint.x(), kMarkerPoint.y()) == kMarker;
+  }
 };
 
 TEST_F(StatusLineTest, ClearingDrawsTheBareFrame) {
@@ -171,7 +184,7 @@ TEST_P(PixelTest, DrawnPixelHasItsColour) {
   Start();
   if (std::string(c.image) == "Image3") Main().ClearStatusLine();
   const Image& image = dynamic_cast<Image&>(Control(c.image));
-  EXPECT_EQ(ColorText(image.Pixel(c.x, c.y)), ColorText(c.color));
+  EXPECT_EQ(ColorText(PixelOf(image, c.x, c.y)), ColorText(c.color));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -214,7 +227,7 @@ TEST_F(StatusLineTest, RussianFlagIsThreeBandsInAFrame) {
     for (int y = 0; y < 30; ++y) {
       Rgb expected = y < 10 ? kWhite : y < 20 ? kBandBlue : kRed;
       if (x == 0 || y == 0 || x == 39 || y == 29) expected = kBlack;
-      ASSERT_EQ(ColorText(Main().Image1->Pixel(x, y)), ColorText(expected)) << x << ", " << y;
+      ASSERT_EQ(ColorText(PixelOf(*Main().Image1, x, y)), ColorText(expected)) << x << ", " << y;
     }
   }
 }
@@ -237,7 +250,7 @@ TEST_F(StatusLineTest, EnglishFlagIsCrossAndDiagonalsInAFrame) {
   Start();
   for (int x = 0; x < 40; ++x) {
     for (int y = 0; y < 30; ++y) {
-      ASSERT_EQ(ColorText(Main().Image2->Pixel(x, y)), ColorText(UnionFlagColor(x, y)))
+      ASSERT_EQ(ColorText(PixelOf(*Main().Image2, x, y)), ColorText(UnionFlagColor(x, y)))
           << x << ", " << y;
     }
   }
@@ -250,7 +263,7 @@ TEST_F(StatusLineTest, KeypadButtonIsAGreenSquareMarkedInBold) {
   for (int x = 0; x < 17; ++x) {
     for (int y = 0; y < 17; ++y) {
       // The mark is drawn last and may cover the border.
-      const Rgb pixel = Main().Image4->Pixel(x, y);
+      const Rgb pixel = PixelOf(*Main().Image4, x, y);
       const bool border = x == 0 || y == 0 || x == 16 || y == 16;
       if (pixel == text) {
         ++markPixels;

@@ -75,20 +75,20 @@ TEST_P(GridMoveTest, LandsOnANonFixedCellWithinTheGrid) {
 INSTANTIATE_TEST_SUITE_P(
     Moves, GridMoveTest,
     ::testing::Values(
-        GridMoveCase{"FromNothingToTheFirstNonFixedCell", std::nullopt, GridMove::Down,
+        GridMoveCase{"FromNothingToTheFirstNonFixedCell", std::nullopt, GridMove::kDown,
                      GridCell{1, 0}},
-        GridMoveCase{"LeftStopsAtTheFixedColumn", GridCell{1, 1}, GridMove::Left, GridCell{1, 1}},
-        GridMoveCase{"RightStopsAtTheEdge", GridCell{6, 0}, GridMove::Right, GridCell{6, 0}},
-        GridMoveCase{"UpStopsAtTheTop", GridCell{3, 0}, GridMove::Up, GridCell{3, 0}},
-        GridMoveCase{"DownStopsAtTheBottom", GridCell{3, 1}, GridMove::Down, GridCell{3, 1}},
-        GridMoveCase{"RowStartSkipsTheFixedColumn", GridCell{5, 1}, GridMove::RowStart,
+        GridMoveCase{"LeftStopsAtTheFixedColumn", GridCell{1, 1}, GridMove::kLeft, GridCell{1, 1}},
+        GridMoveCase{"RightStopsAtTheEdge", GridCell{6, 0}, GridMove::kRight, GridCell{6, 0}},
+        GridMoveCase{"UpStopsAtTheTop", GridCell{3, 0}, GridMove::kUp, GridCell{3, 0}},
+        GridMoveCase{"DownStopsAtTheBottom", GridCell{3, 1}, GridMove::kDown, GridCell{3, 1}},
+        GridMoveCase{"RowStartSkipsTheFixedColumn", GridCell{5, 1}, GridMove::kRowStart,
                      GridCell{1, 1}},
-        GridMoveCase{"EndIsTheLastCell", GridCell{2, 0}, GridMove::End, GridCell{6, 1}},
-        GridMoveCase{"FromAFixedCellIntoTheGrid", GridCell{0, 1}, GridMove::Right, GridCell{1, 1}},
-        GridMoveCase{"AllFixedHasNowhereToGo", GridCell{0, 0}, GridMove::Right, std::nullopt,
+        GridMoveCase{"EndIsTheLastCell", GridCell{2, 0}, GridMove::kEnd, GridCell{6, 1}},
+        GridMoveCase{"FromAFixedCellIntoTheGrid", GridCell{0, 1}, GridMove::kRight, GridCell{1, 1}},
+        GridMoveCase{"AllFixedHasNowhereToGo", GridCell{0, 0}, GridMove::kRight, std::nullopt,
                      GridLayout{2, 3, 10, 10, 2}},
-        GridMoveCase{"NoFixedColumnStartsAtTheCorner", std::nullopt, GridMove::Left, GridCell{0, 0},
-                     GridLayout{1, 5, 50, 24, 0}}),
+        GridMoveCase{"NoFixedColumnStartsAtTheCorner", std::nullopt, GridMove::kLeft,
+                     GridCell{0, 0}, GridLayout{1, 5, 50, 24, 0}}),
     [](const ::testing::TestParamInfo<GridMoveCase>& info) { return info.param.name; });
 
 }  // namespace
