@@ -18,7 +18,7 @@ struct MemorizedDate {
 
 // The main window's module state, owned by the main window and touched only on the GUI thread.
 struct KalendarState {
-  Lang lang = 0;  // 1 = Russian, 2 = English
+  Lang lang = kEnglish;  // the creation handler's language; the flags switch it
   Texts texts;
   std::int32_t statusHintId = 0;           // the hint last drawn on the status line
   std::int32_t curYear = 0;                // year of the page shown

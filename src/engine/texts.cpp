@@ -154,9 +154,11 @@ constexpr TableEntry kTableEntries[] = {
     {kDaysInYearPrefix, " of ", " из "},
 };
 
+// The table checks the language's number as it checks the entry's: a number made a Lang by a cast
+// names no row.
 std::size_t RowOf(Lang lang) {
   if (lang != kRussian && lang != kEnglish) ThrowRangeCheckError();
-  return lang - 1u;
+  return static_cast<std::size_t>(lang) - 1;
 }
 
 std::size_t ColumnOf(int index) {
