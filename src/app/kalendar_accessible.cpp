@@ -3,7 +3,7 @@
 #include "app/kalendar.h"
 
 #include "app/date_line.h"
-#include "app/trimmed.h"
+#include "engine/trimmed.h"
 #include "toolkit/announcement.h"
 
 namespace dayvane {

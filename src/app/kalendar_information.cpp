@@ -3,9 +3,9 @@
 #include "app/kalendar.h"
 
 #include "app/iabout.h"
-#include "app/trimmed.h"
 #include "engine/calendar.h"
 #include "engine/number_text.h"
+#include "engine/trimmed.h"
 #include "engine/year_facts.h"
 
 namespace dayvane {

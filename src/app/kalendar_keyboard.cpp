@@ -7,7 +7,7 @@
 #include <QGuiApplication>
 
 #include "app/date_line.h"
-#include "app/trimmed.h"
+#include "engine/trimmed.h"
 
 namespace dayvane {
 

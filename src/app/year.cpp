@@ -2,8 +2,8 @@
 #include "app/year.h"
 
 #include "app/kalendar.h"
-#include "app/trimmed.h"
 #include "engine/keypad_rule.h"
+#include "engine/trimmed.h"
 #include "toolkit/announcement.h"
 #include "toolkit/color.h"
 

@@ -9,6 +9,7 @@
 #include "engine/calendar.h"
 #include "engine/number_text.h"
 #include "engine/text_entry.h"
+#include "engine/trimmed.h"
 #include "engine/year_facts.h"
 
 namespace dayvane {

@@ -12,6 +12,7 @@
 #include "engine/distance.h"
 #include "engine/number_text.h"
 #include "engine/text_entry.h"
+#include "engine/trimmed.h"
 
 namespace dayvane {
 

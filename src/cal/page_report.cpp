@@ -13,6 +13,7 @@
 #include "engine/month_page.h"
 #include "engine/number_text.h"
 #include "engine/text_entry.h"
+#include "engine/trimmed.h"
 
 namespace dayvane {
 

@@ -26,14 +26,4 @@ std::string Centred(std::string_view text, std::size_t width) {
   return std::string(columns < width ? (width - columns) / 2 : 0, ' ') + std::string(text);
 }
 
-std::string TrimmedRight(std::string_view text) {
-  const std::size_t end = text.find_last_not_of(' ');
-  return std::string(end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1));
-}
-
-std::string TrimmedLeft(std::string_view text) {
-  const std::size_t start = text.find_first_not_of(' ');
-  return std::string(start == std::string_view::npos ? std::string_view{} : text.substr(start));
-}
-
 }  // namespace dayvane

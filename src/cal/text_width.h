@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/trimmed.h"
+
 namespace dayvane {
 
 // Layout of UTF-8 text in a terminal's columns, one column per character (the program's texts
@@ -15,9 +17,5 @@ std::string PadRight(std::string_view text, std::size_t width);
 std::string PadLeft(std::string_view text, std::size_t width);
 // The text in the middle of `width` columns (the odd space on the right), without trailing spaces.
 std::string Centred(std::string_view text, std::size_t width);
-// The text without the spaces at its end.
-std::string TrimmedRight(std::string_view text);
-// The text without the spaces at its start, which the window's cells put before names.
-std::string TrimmedLeft(std::string_view text);
 
 }  // namespace dayvane
