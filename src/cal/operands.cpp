@@ -11,6 +11,7 @@
 #include "cal/usage_error.h"
 #include "cal/usage_reasons.h"
 #include "engine/calendar.h"
+#include "engine/digits.h"
 #include "engine/number_text.h"
 #include "engine/text_entry.h"
 
@@ -23,13 +24,6 @@ constexpr std::size_t kMostMonthOrDayDigits = 2;
 constexpr std::string_view kStepUnits = "dwmy";
 // A year beyond the range on either side, where a year's digits stop being counted.
 constexpr std::int64_t kYearBeyondRange = 10'000'000'000;
-
-bool AllDigits(std::string_view text) {
-  if (text.empty()) return false;
-  for (const char c : text)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
 
 // One or two digits; larger numbers are no month and no day anyway.
 std::optional<std::int32_t> SmallNumber(std::string_view text) {
