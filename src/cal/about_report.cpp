@@ -30,12 +30,12 @@ struct Era {
 
 }  // namespace
 
-std::string AboutReport(std::string_view yearText, std::int32_t shownMonth, bool json,
+std::string AboutReport(std::string_view yearText, Month shownMonth, bool json,
                         const CalContext& context) {
   const Texts& texts = context.Table();
   const Lang lang = context.lang;
   // The window's cells, in the order the window writes them.
-  const std::int32_t year = ParseYear(yearText, context.DecimalSeparator());
+  const Year year = ParseYear(yearText, context.DecimalSeparator());
   const bool leap = IsLeapYear(year);
   std::array<std::string, kUpperRows> upper;
   upper[0] = " " + FormatGeneral(year);

@@ -161,7 +161,7 @@ std::int64_t RoundHalfEven(Real value) {
   return static_cast<std::int64_t>(rounded);
 }
 
-std::int32_t ParseYear(std::string_view text, char decimalSeparator) {
+Year ParseYear(std::string_view text, char decimalSeparator) {
   return RangeCheckedInt32(RoundHalfEven(ParseReal(text, decimalSeparator)));
 }
 

@@ -183,8 +183,8 @@ void LoadTexts(Texts& texts) {
   }
 }
 
-void MonthName(const Texts& texts, Lang lang, std::int32_t month, std::string& text) {
-  if (month < 1 || month > 12) return;
+void MonthName(const Texts& texts, Lang lang, Month month, std::string& text) {
+  if (month < 1 || month > kMonthsPerYear) return;
   text = texts.At(lang, kMonthNames - 1 + month);
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/civil_date.h"
+
 namespace dayvane {
 
 // The language of every language-dependent text. Each is the row of the text table it numbers,
@@ -30,6 +32,6 @@ class Texts {
 void LoadTexts(Texts& texts);
 
 // For month 1..12 assigns the month's full name; any other month leaves text unchanged.
-void MonthName(const Texts& texts, Lang lang, std::int32_t month, std::string& text);
+void MonthName(const Texts& texts, Lang lang, Month month, std::string& text);
 
 }  // namespace dayvane
