@@ -6,12 +6,11 @@
 
 namespace dayvane {
 
-std::string TForm1::ClockLineDate(const std::string& day, std::int32_t month,
-                                  std::int32_t year) const {
+std::string TForm1::ClockLineDate(const std::string& day, Month month, Year year) const {
   return Text(kClockLinePrefix) + day + " " + MonthAndYear(month, year);
 }
 
-std::string TForm1::MonthAndYear(std::int32_t month, std::int32_t year) const {
+std::string TForm1::MonthAndYear(Month month, Year year) const {
   return MonthNameOf(month) + " " + FormatGeneral(year);
 }
 

@@ -38,7 +38,7 @@ void TForm1::Button3Click() {
   for (int row = 0; row < kRows; ++row)
     form2.StringGrid1->SetCell(0, row, Text(kYearInfoCaptions + row));
 
-  std::int32_t year = YearFromYearBox();
+  Year year = YearFromYearBox();
   form2.StringGrid1->SetCell(1, 0, Spaced(FormatGeneral(year)));
   form2.StringGrid1->SetCell(1, 1, IsLeapYear(year) ? " 366" : " 365");
   std::string animal;

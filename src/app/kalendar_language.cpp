@@ -13,7 +13,7 @@ std::string QtLanguageCode(Lang lang) {
 }
 }  // namespace
 
-std::string TForm1::MonthNameOf(std::int32_t month) const {
+std::string TForm1::MonthNameOf(Month month) const {
   std::string name;
   MonthName(state_.texts, state_.lang, month, name);
   return name;

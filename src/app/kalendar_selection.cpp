@@ -32,17 +32,17 @@ GridCell MonthPickerCell(std::int32_t month) {
 // stale day for the next one.
 class PendingDayClearer {
  public:
-  explicit PendingDayClearer(std::optional<std::int32_t>& pendingDay) : pendingDay_(pendingDay) {}
+  explicit PendingDayClearer(std::optional<Day>& pendingDay) : pendingDay_(pendingDay) {}
   ~PendingDayClearer() { pendingDay_.reset(); }
   PendingDayClearer(const PendingDayClearer&) = delete;
   PendingDayClearer& operator=(const PendingDayClearer&) = delete;
 
  private:
-  std::optional<std::int32_t>& pendingDay_;
+  std::optional<Day>& pendingDay_;
 };
 }  // namespace
 
-std::int32_t TForm1::YearFromYearBox() const {
+Year TForm1::YearFromYearBox() const {
   return ParseYear(Edit1->Text(), decimalSeparator_);
 }
 
@@ -52,7 +52,7 @@ void TForm1::StringGrid2MouseDown(MouseButton button, int x, int y) {
   if (!cell || cell->column == 0) return;
   const std::int32_t month = 6 * cell->row + cell->column;
   Label2->SetCaption(MonthNameOf(month));
-  const std::int32_t year = YearFromYearBox();
+  const Year year = YearFromYearBox();
   const std::int32_t firstWeekday = ShowMonthPage(month, year);
   if (!state_.pendingDay) {
     StringGrid1->SelectCell(1, firstWeekday - 1);
@@ -92,7 +92,7 @@ void TForm1::Edit1Exit() {
   if (state_.curYear != shownYear) AnnouncePage();
 }
 
-void TForm1::SelectMonthWithPendingDay(std::int32_t month, std::int32_t day) {
+void TForm1::SelectMonthWithPendingDay(Month month, Day day) {
   const GridCell cell = MonthPickerCell(month);
   StringGrid2->SelectCell(cell.column, cell.row);
   state_.pendingDay = day;
