@@ -3,6 +3,7 @@
 #include "app/kalendar.h"
 
 #include "engine/number_text.h"
+#include "engine/page_title.h"
 
 namespace dayvane {
 
@@ -11,7 +12,7 @@ std::string TForm1::ClockLineDate(const std::string& day, Month month, Year year
 }
 
 std::string TForm1::MonthAndYear(Month month, Year year) const {
-  return MonthNameOf(month) + " " + FormatGeneral(year);
+  return PageTitle(state_.texts, state_.lang, month, year);
 }
 
 // The date and the time come from one reading of the clock, so that a tick at midnight never

@@ -3,6 +3,7 @@
 #include "app/kalendar.h"
 
 #include "engine/number_text.h"
+#include "engine/page_title.h"
 
 namespace dayvane {
 
@@ -14,9 +15,7 @@ std::string QtLanguageCode(Lang lang) {
 }  // namespace
 
 std::string TForm1::MonthNameOf(Month month) const {
-  std::string name;
-  MonthName(state_.texts, state_.lang, month, name);
-  return name;
+  return MonthTitle(state_.texts, state_.lang, month);
 }
 
 void TForm1::ApplyLanguage() {

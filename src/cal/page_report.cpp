@@ -12,6 +12,7 @@
 #include "engine/iso_week.h"
 #include "engine/month_page.h"
 #include "engine/number_text.h"
+#include "engine/page_title.h"
 #include "engine/text_entry.h"
 #include "engine/trimmed.h"
 
