@@ -2,6 +2,7 @@
 // The language switch: every fixed caption and grid label in the current language.
 #include "app/kalendar.h"
 
+#include "engine/month_picker.h"
 #include "engine/number_text.h"
 #include "engine/page_title.h"
 
@@ -19,12 +20,12 @@ std::string TForm1::MonthNameOf(Month month) const {
 }
 
 void TForm1::ApplyLanguage() {
-  for (int row = 0; row <= 6; ++row)
+  for (int row = 0; row < kPageWeekdayRows; ++row)
     StringGrid1->SetCell(0, row, Text(kWeekdayAbbreviations + row));
-  for (int column = 1; column <= 6; ++column) {
-    StringGrid2->SetCell(column, 0, Text(kMonthAbbreviations - 1 + column));
-    StringGrid2->SetCell(column, 1, Text(kMonthAbbreviations + 5 + column));
-  }
+  for (int column = 1; column <= kPickerMonthsPerRow; ++column)
+    for (int row = 0; row < kPickerRows; ++row)
+      StringGrid2->SetCell(column, row,
+                           Text(kMonthAbbreviations - 1 + *MonthAtPickerPlace(column, row)));
   for (int row = 0; row <= 5; ++row) StringGrid3->SetCell(0, row, Text(kResultRowLabels + row));
   Label1->SetCaption(Text(kYearBoxLabel));
   Button3->SetCaption(Text(kAboutYearCaption));
