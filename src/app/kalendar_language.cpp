@@ -2,6 +2,7 @@
 // The language switch: every fixed caption and grid label in the current language.
 #include "app/kalendar.h"
 
+#include "engine/distance.h"
 #include "engine/month_picker.h"
 #include "engine/number_text.h"
 #include "engine/page_title.h"
@@ -26,7 +27,7 @@ void TForm1::ApplyLanguage() {
     for (int row = 0; row < kPickerRows; ++row)
       StringGrid2->SetCell(column, row,
                            Text(kMonthAbbreviations - 1 + *MonthAtPickerPlace(column, row)));
-  for (int row = 0; row <= 5; ++row) StringGrid3->SetCell(0, row, Text(kResultRowLabels + row));
+  for (const ResultRow row : kResultRows) StringGrid3->SetCell(0, row, Text(ResultRowLabel(row)));
   Label1->SetCaption(Text(kYearBoxLabel));
   Button3->SetCaption(Text(kAboutYearCaption));
   Button4->SetCaption(Text(kAboutAuthorCaption));
