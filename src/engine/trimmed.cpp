@@ -29,4 +29,10 @@ std::string Trimmed(std::string_view text) {
   return Without(text, true, true);
 }
 
+std::string Spaced(std::string_view text) {
+  std::string cell(1, kBlank);
+  cell += text;
+  return cell;
+}
+
 }  // namespace dayvane

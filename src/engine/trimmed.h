@@ -12,4 +12,7 @@ std::string TrimmedLeft(std::string_view text);
 std::string TrimmedRight(std::string_view text);
 std::string Trimmed(std::string_view text);
 
+// The text after one space, as those cells are written.
+std::string Spaced(std::string_view text);
+
 }  // namespace dayvane
