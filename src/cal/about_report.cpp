@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "cal/json.h"
 #include "cal/text_width.h"
@@ -78,13 +79,11 @@ std::string AboutReport(std::string_view yearText, Month shownMonth, bool json,
            "\n";
   }
 
-  // The upper table: captions in one column, the cells as the window shows them beside them.
-  std::size_t captionColumns = 0;
+  // The upper table: the cells as the window shows them beside their captions.
+  std::vector<LabelledValue> upperLines;
   for (const YearInfoRow row : kYearInfoRows)
-    captionColumns = std::max(captionColumns, Columns(context.Text(YearInfoCaption(row))));
-  std::string text;
-  for (const YearInfoRow row : kYearInfoRows)
-    text += PadRight(context.Text(YearInfoCaption(row)), captionColumns + 1) + upper[row] + "\n";
+    upperLines.push_back({context.Text(YearInfoCaption(row)), upper[row]});
+  std::string text = LabelledLines(upperLines);
   // The lower tables, row by row: the era's year right-aligned, its name beside it, and the cycle
   // text in its own row, whose number cell About Year leaves empty.
   text += heading + "\n";

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "cal/date_text.h"
 #include "cal/json.h"
@@ -61,13 +62,10 @@ std::string DistanceReport(const CivilDate& from, const CivilDate& to, bool json
     return object.Add("labels", labels.Text()).Add("texts", texts.Text()).Text() + "\n";
   }
 
-  std::size_t labelColumns = 0;
+  std::vector<LabelledValue> lines;
   for (const ResultRow row : kResultRows)
-    labelColumns = std::max(labelColumns, Columns(context.Text(ResultRowLabel(row))));
-  std::string text;
-  for (const ResultRow row : kResultRows)
-    text += PadRight(context.Text(ResultRowLabel(row)), labelColumns + 1) + values[row] + "\n";
-  return text;
+    lines.push_back({context.Text(ResultRowLabel(row)), values[row]});
+  return LabelledLines(lines);
 }
 
 }  // namespace dayvane

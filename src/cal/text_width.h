@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,13 @@ std::string PadRight(std::string_view text, std::size_t width);
 std::string PadLeft(std::string_view text, std::size_t width);
 // The text in the middle of `width` columns (the odd space on the right), without trailing spaces.
 std::string Centred(std::string_view text, std::size_t width);
+
+// A table of labels and values, a line each: the values in one column, one space after the
+// widest label, as the window's tables stand a value beside its caption.
+struct LabelledValue {
+  std::string_view label;
+  std::string_view value;
+};
+std::string LabelledLines(std::span<const LabelledValue> lines);
 
 }  // namespace dayvane
