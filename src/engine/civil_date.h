@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <type_traits>
-#include <utility>
 
 namespace dayvane {
 
@@ -15,13 +14,10 @@ template <typename Part>
 class DatePart {
  public:
   constexpr DatePart() = default;
-  constexpr DatePart(std::int32_t number) : number_(number) {}  // NOLINT: see above
-  constexpr operator std::int32_t() const { return number_; }   // NOLINT: see above
-  // The next and the one before, in plain 32 bits as the number itself.
+  constexpr DatePart(std::int32_t number) : number_(number) {}
+  constexpr operator std::int32_t() const { return number_; }
+  // The next year, month or day, counted in plain 32 bits as the number itself.
   constexpr DatePart& operator++() { return *this = number_ + 1; }
-  constexpr DatePart& operator--() { return *this = number_ - 1; }
-  constexpr DatePart operator++(int) { return std::exchange(*this, number_ + 1); }
-  constexpr DatePart operator--(int) { return std::exchange(*this, number_ - 1); }
 
  private:
   std::int32_t number_ = 0;
