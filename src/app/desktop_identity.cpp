@@ -12,14 +12,14 @@
 namespace dayvane {
 
 namespace {
-// The sizes drawn from packaging/dayvane.svg (see packaging/icons/README.md). The icon lists
-// those up to 128 pixels, built in as their raw pixels: window managers draw a window's icon in
-// task bars and switchers at 16 to 96 pixels, and docks and launchers take the desktop entry's
-// icon from the theme, where every size is installed. The 256-pixel picture, a quarter of a
-// megabyte of pixels that X11 would otherwise be handed with every window, stays a PNG and still
-// serves the sizes above 128, as a 128-pixel icon on a screen of scale 2 asks for.
-constexpr int kListedIconSizes[] = {16, 22, 24, 32, 48, 64, 128};
-constexpr int kLargestIconSize = 256;
+// The sizes drawn from packaging/dayvane.svg, as src/app/CMakeLists.txt lists them. The icon
+// lists all but the largest, built in as their raw pixels: window managers draw a window's icon
+// in task bars and switchers at 16 to 96 pixels, and docks and launchers take the desktop entry's
+// icon from the theme, where every size is installed. The largest picture, at 256 pixels a
+// quarter of a megabyte of pixels that X11 would otherwise be handed with every window, stays a
+// PNG and still serves the sizes above the others, as a 128-pixel icon at scale 2 asks for.
+constexpr int kListedIconSizes[] = {DAYVANE_LISTED_ICON_SIZES};
+constexpr int kLargestIconSize = DAYVANE_LARGEST_ICON_SIZE;
 }  // namespace
 
 QIcon ProgramIcon() {

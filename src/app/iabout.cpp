@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/iabout.h"
 
-#include "app/trimmed.h"
+#include "engine/trimmed.h"
 
 namespace dayvane {
 

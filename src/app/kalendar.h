@@ -180,16 +180,16 @@ class TForm1 : public Form {
   void EmptyDayCells();
   // Works out the weekday and day count of the month's 1st and writes its page; returns the
   // weekday.
-  std::int32_t ShowMonthPage(std::int32_t month, std::int32_t year);
+  std::int32_t ShowMonthPage(Month month, Year year);
   // The day grid's cell of a day of the month whose 1st falls on `firstWeekday`.
-  static GridCell DayCell(std::int32_t day, std::int32_t firstWeekday);
-  std::string MonthNameOf(std::int32_t month) const;
+  static GridCell DayCell(Day day, std::int32_t firstWeekday);
+  std::string MonthNameOf(Month month) const;
   // A date as the clock line writes it, "16 December 2026": for the clock line and for a screen
   // reader reading a day cell.
-  std::string ClockLineDate(const std::string& day, std::int32_t month, std::int32_t year) const;
+  std::string ClockLineDate(const std::string& day, Month month, Year year) const;
   // A month as a page is named, "June 2004": the clock line's date ends with it, and a screen
   // reader hears it for a new page and for a month picker cell.
-  std::string MonthAndYear(std::int32_t month, std::int32_t year) const;
+  std::string MonthAndYear(Month month, Year year) const;
   // An ISO week as the day grid's column headers write it: "Week 10".
   std::string WeekText(std::int32_t week) const;
   // The day of the month in a day cell; none in a blank cell or the weekdays' column.
@@ -199,10 +199,10 @@ class TForm1 : public Form {
   std::optional<std::int32_t> WeekOfDatePanel(const Label& day, const Label& month,
                                               const Label& yearLine) const;
   // The year conversion of the year box's text.
-  std::int32_t YearFromYearBox() const;
+  Year YearFromYearBox() const;
   // Selects the month picker's cell of month M and runs the month press on it with the day D
   // pending: the end of the today selection and of start-up.
-  void SelectMonthWithPendingDay(std::int32_t month, std::int32_t day);
+  void SelectMonthWithPendingDay(Month month, Day day);
   void DistanceStep();
   void DrawStatusLineAtStartup();
   void DrawKeypadButtonAndFlags();

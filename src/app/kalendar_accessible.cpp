@@ -3,7 +3,8 @@
 #include "app/kalendar.h"
 
 #include "app/date_line.h"
-#include "app/trimmed.h"
+#include "engine/month_picker.h"
+#include "engine/trimmed.h"
 #include "toolkit/announcement.h"
 
 namespace dayvane {
@@ -30,8 +31,8 @@ void TForm1::DescribeCells() {
   // A month as the page announces it: "June 2004". Read after a row of the picker, it tells which
   // of the row's months has the focus.
   StringGrid2->SetCellDescriber([this](GridCell cell) {
-    if (cell.column == 0) return std::string();
-    return MonthAndYear(cell.row * 6 + cell.column, state_.curYear);
+    const std::optional<Month> month = MonthAtPickerPlace(cell.column, cell.row);
+    return month ? MonthAndYear(*month, state_.curYear) : std::string();
   });
   // A day as the clock line writes a date: "16 December 2026".
   StringGrid1->SetCellDescriber([this](GridCell cell) {

@@ -3,16 +3,16 @@
 #include "app/kalendar.h"
 
 #include "engine/number_text.h"
+#include "engine/page_title.h"
 
 namespace dayvane {
 
-std::string TForm1::ClockLineDate(const std::string& day, std::int32_t month,
-                                  std::int32_t year) const {
+std::string TForm1::ClockLineDate(const std::string& day, Month month, Year year) const {
   return Text(kClockLinePrefix) + day + " " + MonthAndYear(month, year);
 }
 
-std::string TForm1::MonthAndYear(std::int32_t month, std::int32_t year) const {
-  return MonthNameOf(month) + " " + FormatGeneral(year);
+std::string TForm1::MonthAndYear(Month month, Year year) const {
+  return PageTitle(state_.texts, state_.lang, month, year);
 }
 
 // The date and the time come from one reading of the clock, so that a tick at midnight never

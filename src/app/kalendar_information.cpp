@@ -3,24 +3,14 @@
 #include "app/kalendar.h"
 
 #include "app/iabout.h"
-#include "app/trimmed.h"
-#include "engine/calendar.h"
+#include "engine/about_year.h"
 #include "engine/number_text.h"
-#include "engine/year_facts.h"
+#include "engine/trimmed.h"
 
 namespace dayvane {
 
 namespace {
 constexpr int kRows = 5;
-constexpr int kCycleRow = 3;  // the sixty-year cycle; the numbers table keeps this row as it is
-constexpr std::int32_t kLastMonthWithoutCorrection = 9;  // September
-
-// Most cells of the window begin with one space.
-std::string Spaced(const std::string& text) {
-  std::string cell(1, ' ');
-  cell += text;
-  return cell;
-}
 
 // A screen reader reads the lower tables by the heading above them.
 void NameLowerTables(TForm2& form2) {
@@ -35,36 +25,25 @@ void TForm1::Button3Click() {
   TForm2& form2 = form2_();
   form2.ShowWindow();
   form2.StringGrid1->SetAccessibleName(HintName(kHintAboutYear));
-  for (int row = 0; row < kRows; ++row)
-    form2.StringGrid1->SetCell(0, row, Text(kYearInfoCaptions + row));
+  for (const YearInfoRow row : kYearInfoRows)
+    form2.StringGrid1->SetCell(0, row, Text(YearInfoCaption(row)));
 
-  std::int32_t year = YearFromYearBox();
-  form2.StringGrid1->SetCell(1, 0, Spaced(FormatGeneral(year)));
-  form2.StringGrid1->SetCell(1, 1, IsLeapYear(year) ? " 366" : " 365");
-  std::string animal;
-  std::string colour;
-  std::string element;
-  AnimalName(state_.texts, state_.lang, AnimalIndex(year), animal);
-  ColorName(state_.texts, state_.lang, ColorIndex(year), colour);
-  ElementName(state_.texts, state_.lang, ColorIndex(year), element);
-  form2.StringGrid1->SetCell(1, 2, Text(kCellSpace) + animal);
-  form2.StringGrid1->SetCell(1, 3, Spaced(colour));
-  form2.StringGrid1->SetCell(1, 4, Text(kCellSpace) + element);
+  // Each value is written before the next is worked out: a year beyond the leap test keeps its
+  // own cell.
+  Year year = YearFromYearBox();
+  for (const YearInfoRow row : kYearInfoRows)
+    form2.StringGrid1->SetCell(1, row, YearInfoValue(state_.texts, state_.lang, row, year));
 
-  // The lower part reads the box once more; the text has not changed, nor has its year.
+  // The lower part reads the box once more; the text has not changed, nor has its year. The
+  // numbers table keeps the cycle's row as it is.
   year = YearFromYearBox();
-  form2.Label1->SetCaption(FormatGeneral(year) + Text(kOtherErasHeading));
+  form2.Label1->SetCaption(OtherErasHeading(state_.texts, state_.lang, year));
   NameLowerTables(form2);
-  const bool lateMonths = state_.curMonth > kLastMonthWithoutCorrection;
-  form2.StringGrid2->SetCell(0, 0, FormatGeneral(OldChristianYear(year, lateMonths)));
-  form2.StringGrid2->SetCell(0, 1, FormatGeneral(JewishYear(year, lateMonths)));
-  form2.StringGrid2->SetCell(0, 2, FormatGeneral(ChineseYear(year)));
-  form2.StringGrid2->SetCell(0, 4, FormatGeneral(BuddhistYear(year)));
-  form2.StringGrid3->SetCell(0, 0, Spaced(Text(kOldChristianEra)));
-  form2.StringGrid3->SetCell(0, 1, Spaced(Text(kJewishEra)));
-  form2.StringGrid3->SetCell(0, 2, Spaced(Text(kChineseEra)));
-  form2.StringGrid3->SetCell(0, 4, Spaced(Text(kBuddhistEra)));
-  form2.StringGrid3->SetCell(0, kCycleRow, CycleText(state_.texts, state_.lang, ChineseYear(year)));
+  for (const Era era : kEras)
+    form2.StringGrid2->SetCell(0, EraRow(era), FormatGeneral(EraYear(era, year, state_.curMonth)));
+  for (const Era era : kEras)
+    form2.StringGrid3->SetCell(0, EraRow(era), EraName(state_.texts, state_.lang, era));
+  form2.StringGrid3->SetCell(0, kCycleRow, CycleCell(state_.texts, state_.lang, year));
 }
 
 void TForm1::Button4Click() {

@@ -7,12 +7,12 @@
 #include <QGuiApplication>
 
 #include "app/date_line.h"
-#include "app/trimmed.h"
+#include "engine/distance.h"
+#include "engine/trimmed.h"
 
 namespace dayvane {
 
 namespace {
-constexpr int kResultRows = 6;
 constexpr int kLabelColumn = 0;
 constexpr int kValueColumn = 1;
 }  // namespace
@@ -44,10 +44,10 @@ std::string TForm1::ResultsText() const {
   std::string text = dateLine(*Label4, *Label5, *Label3);
   if (state_.memo) text += dateLine(*Label9, *Label8, *Label7);
   bool anyValue = false;
-  for (int row = 0; row < kResultRows; ++row)
+  for (const ResultRow row : kResultRows)
     anyValue = anyValue || !StringGrid3->Cell(kValueColumn, row).empty();
   if (!anyValue) return text;
-  for (int row = 0; row < kResultRows; ++row)
+  for (const ResultRow row : kResultRows)
     text += Trimmed(StringGrid3->Cell(kLabelColumn, row)) + '\t' +
             StringGrid3->Cell(kValueColumn, row) + '\n';
   return text;

@@ -2,7 +2,10 @@
 // The language switch: every fixed caption and grid label in the current language.
 #include "app/kalendar.h"
 
+#include "engine/distance.h"
+#include "engine/month_picker.h"
 #include "engine/number_text.h"
+#include "engine/page_title.h"
 
 namespace dayvane {
 
@@ -13,20 +16,18 @@ std::string QtLanguageCode(Lang lang) {
 }
 }  // namespace
 
-std::string TForm1::MonthNameOf(std::int32_t month) const {
-  std::string name;
-  MonthName(state_.texts, state_.lang, month, name);
-  return name;
+std::string TForm1::MonthNameOf(Month month) const {
+  return MonthTitle(state_.texts, state_.lang, month);
 }
 
 void TForm1::ApplyLanguage() {
-  for (int row = 0; row <= 6; ++row)
+  for (int row = 0; row < kPageWeekdayRows; ++row)
     StringGrid1->SetCell(0, row, Text(kWeekdayAbbreviations + row));
-  for (int column = 1; column <= 6; ++column) {
-    StringGrid2->SetCell(column, 0, Text(kMonthAbbreviations - 1 + column));
-    StringGrid2->SetCell(column, 1, Text(kMonthAbbreviations + 5 + column));
-  }
-  for (int row = 0; row <= 5; ++row) StringGrid3->SetCell(0, row, Text(kResultRowLabels + row));
+  for (int column = 1; column <= kPickerMonthsPerRow; ++column)
+    for (int row = 0; row < kPickerRows; ++row)
+      StringGrid2->SetCell(column, row,
+                           Text(kMonthAbbreviations - 1 + *MonthAtPickerPlace(column, row)));
+  for (const ResultRow row : kResultRows) StringGrid3->SetCell(0, row, Text(ResultRowLabel(row)));
   Label1->SetCaption(Text(kYearBoxLabel));
   Button3->SetCaption(Text(kAboutYearCaption));
   Button4->SetCaption(Text(kAboutAuthorCaption));

@@ -2,14 +2,17 @@
 // The main window's controls at their design places, and the handlers they run.
 #include "app/kalendar.h"
 
+#include "engine/distance.h"
+#include "engine/month_picker.h"
 #include "toolkit/color.h"
 
 namespace dayvane {
 
 namespace {
-constexpr GridLayout kMonthPickerLayout{7, 2, 25, 25, 1};
-constexpr GridLayout kDayGridLayout{7, 7, 25, 25, 1};
-constexpr GridLayout kResultGridLayout{2, 6, 90, 20, 1};
+// Each grid has a fixed column before the columns of its months, weeks or values.
+constexpr GridLayout kMonthPickerLayout{1 + kPickerMonthsPerRow, kPickerRows, 25, 25, 1};
+constexpr GridLayout kDayGridLayout{1 + kPageWeekColumns, kPageWeekdayRows, 25, 25, 1};
+constexpr GridLayout kResultGridLayout{2, static_cast<int>(kResultRows.size()), 90, 20, 1};
 constexpr int kTimerIntervalMs = 1000;
 // White captions stand on a dark face, so that they can be read.
 constexpr Rgb kWhiteCaption{255, 255, 255};

@@ -8,7 +8,6 @@
 namespace dayvane {
 
 namespace {
-constexpr int kResultRows = 6;
 constexpr int kValueColumn = 1;
 }  // namespace
 
@@ -21,7 +20,7 @@ void TForm1::Button1Click() {
   Label8->SetCaption(Label2->Caption());
   state_.memo = MemorizedDate{dayNumber, state_.curMonth, state_.curYear};
   Label9->SetCaption(state_.selectedDayText);
-  for (int row = 0; row < kResultRows; ++row) StringGrid3->SetCell(kValueColumn, row, "0");
+  for (const ResultRow row : kResultRows) StringGrid3->SetCell(kValueColumn, row, "0");
   AnnounceDatePanel(*Panel6, *Label9, *Label8, *Label7);
 }
 
@@ -33,7 +32,7 @@ void TForm1::DistanceStep() {
       DayNumberOf(state_.selectedDayText, state_.dayCount, decimalSeparator_);
   const std::int32_t days = DaysBetween(selectedDayNumber, state_.memo->dayNumber);
   const DistanceTexts distance(days, decimalSeparator_);
-  for (int row = 0; row < kResultRows; ++row)
+  for (const ResultRow row : kResultRows)
     StringGrid3->SetCell(kValueColumn, row, distance.Row(row));
 }
 

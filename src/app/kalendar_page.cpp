@@ -12,7 +12,7 @@ void TForm1::EmptyDayCells() {
     for (int row = 0; row < kPageWeekdayRows; ++row) StringGrid1->SetCell(column, row, "");
 }
 
-GridCell TForm1::DayCell(std::int32_t day, std::int32_t firstWeekday) {
+GridCell TForm1::DayCell(Day day, std::int32_t firstWeekday) {
   const PagePlace place = DayPlace(day, firstWeekday);
   return {place.column, place.row};
 }
@@ -31,7 +31,7 @@ void TForm1::FillMonthGrid(const MonthPage& page) {
         StringGrid1->SetCell(column, row, FormatGeneral(day));
 }
 
-std::int32_t TForm1::ShowMonthPage(std::int32_t month, std::int32_t year) {
+std::int32_t TForm1::ShowMonthPage(Month month, Year year) {
   const MonthPage page = LayOutMonthPage(month, year);
   state_.dayCount = page.dayCount;
   FillMonthGrid(page);

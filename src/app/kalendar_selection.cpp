@@ -2,6 +2,7 @@
 // Choosing the year, the month and the day, and the today button.
 #include "app/kalendar.h"
 
+#include "engine/month_picker.h"
 #include "engine/number_text.h"
 #include "toolkit/grid_geometry.h"
 
@@ -18,42 +19,33 @@ constexpr int FirstDayPressY(std::int32_t weekday) {
 static_assert(kFirstDayPressX == 37 && CellIndexAt(kFirstDayPressX, 25) == 1);
 static_assert(CellIndexAt(FirstDayPressY(1), 25) == 0 && CellIndexAt(FirstDayPressY(7), 25) == 6);
 
-// The month picker's cell of month 1..12: January to June in row 0, July to December in row 1.
-GridCell MonthPickerCell(std::int32_t month) {
-  GridCell cell{month % 6, month / 6};
-  if (cell.column == 0) {
-    cell.column = 6;
-    cell.row -= 1;
-  }
-  return cell;
-}
-
 // Clears the pending day however the month press ends, so that a failed press never leaves a
 // stale day for the next one.
 class PendingDayClearer {
  public:
-  explicit PendingDayClearer(std::optional<std::int32_t>& pendingDay) : pendingDay_(pendingDay) {}
+  explicit PendingDayClearer(std::optional<Day>& pendingDay) : pendingDay_(pendingDay) {}
   ~PendingDayClearer() { pendingDay_.reset(); }
   PendingDayClearer(const PendingDayClearer&) = delete;
   PendingDayClearer& operator=(const PendingDayClearer&) = delete;
 
  private:
-  std::optional<std::int32_t>& pendingDay_;
+  std::optional<Day>& pendingDay_;
 };
 }  // namespace
 
-std::int32_t TForm1::YearFromYearBox() const {
+Year TForm1::YearFromYearBox() const {
   return ParseYear(Edit1->Text(), decimalSeparator_);
 }
 
 void TForm1::StringGrid2MouseDown(MouseButton button, int x, int y) {
   const PendingDayClearer clearPendingDay(state_.pendingDay);
   const std::optional<GridCell> cell = StringGrid2->CellAt(x, y);
-  if (!cell || cell->column == 0) return;
-  const std::int32_t month = 6 * cell->row + cell->column;
-  Label2->SetCaption(MonthNameOf(month));
-  const std::int32_t year = YearFromYearBox();
-  const std::int32_t firstWeekday = ShowMonthPage(month, year);
+  if (!cell) return;
+  const std::optional<Month> month = MonthAtPickerPlace(cell->column, cell->row);
+  if (!month) return;
+  Label2->SetCaption(MonthNameOf(*month));
+  const Year year = YearFromYearBox();
+  const std::int32_t firstWeekday = ShowMonthPage(*month, year);
   if (!state_.pendingDay) {
     StringGrid1->SelectCell(1, firstWeekday - 1);
     StringGrid1MouseDown(button, kFirstDayPressX, FirstDayPressY(firstWeekday));
@@ -92,11 +84,11 @@ void TForm1::Edit1Exit() {
   if (state_.curYear != shownYear) AnnouncePage();
 }
 
-void TForm1::SelectMonthWithPendingDay(std::int32_t month, std::int32_t day) {
-  const GridCell cell = MonthPickerCell(month);
-  StringGrid2->SelectCell(cell.column, cell.row);
+void TForm1::SelectMonthWithPendingDay(Month month, Day day) {
+  const PickerPlace place = MonthPickerPlace(month);
+  StringGrid2->SelectCell(place.column, place.row);
   state_.pendingDay = day;
-  StringGrid2MouseDown(MouseButton::kLeft, PressPoint(cell.column), PressPoint(cell.row));
+  StringGrid2MouseDown(MouseButton::kLeft, PressPoint(place.column), PressPoint(place.row));
 }
 
 void TForm1::Panel9Click() {

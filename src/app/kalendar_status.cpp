@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The status line, the keypad button and the two flags, drawn pixel by pixel.
 #include "app/kalendar.h"
-#include "app/trimmed.h"
+#include "engine/trimmed.h"
 
 #include <cstdlib>
 

@@ -40,15 +40,14 @@ std::optional<std::int32_t> TForm1::DayOfCell(GridCell cell) const {
 std::optional<std::int32_t> TForm1::WeekOfDatePanel(const Label& day, const Label& month,
                                                     const Label& yearLine) const {
   const std::optional<std::int32_t> dayNumber = DayNumberIn(day.Caption());
-  std::int32_t monthNumber = 0;
-  for (std::int32_t named = 1; named <= 12; ++named)
+  Month monthNumber = 0;
+  for (Month named = 1; named <= kMonthsPerYear; ++named)
     if (MonthNameOf(named) == month.Caption()) monthNumber = named;
   const std::string& prefix = Text(kYearPrefix);
   const std::string& line = yearLine.Caption();
   if (!dayNumber || monthNumber == 0 || !line.starts_with(prefix)) return std::nullopt;
   try {
-    const std::int32_t year =
-        ParseYear(std::string_view(line).substr(prefix.size()), decimalSeparator_);
+    const Year year = ParseYear(std::string_view(line).substr(prefix.size()), decimalSeparator_);
     if (*dayNumber < 1 || *dayNumber > DaysInMonth(monthNumber, year)) return std::nullopt;
     return IsoWeekOfDate(*dayNumber, monthNumber, year);
   } catch (const Failure&) {

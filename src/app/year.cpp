@@ -2,8 +2,8 @@
 #include "app/year.h"
 
 #include "app/kalendar.h"
-#include "app/trimmed.h"
 #include "engine/keypad_rule.h"
+#include "engine/trimmed.h"
 #include "toolkit/announcement.h"
 #include "toolkit/color.h"
 
@@ -83,7 +83,7 @@ void TForm5::ConnectHandlers() {
   SetOnActivate([this] { FormActivate(); });
 }
 
-void TForm5::KeypadPress(char key) {
+void TForm5::KeypadPress(KeypadKey key) {
   Edit1->SetText(dayvane::KeypadPress(Edit1->Text(), key, form1_.DecimalSeparator()));
   // The focus stays on the key, so the box's new text is told; an emptied box is told by its
   // prompt.

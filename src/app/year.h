@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/keypad_rule.h"
 #include "toolkit/button.h"
 #include "toolkit/edit_box.h"
 #include "toolkit/form.h"
@@ -47,25 +48,25 @@ class TForm5 : public Form {
   // the main window's language, and an empty box.
   void FormActivate();
   // The keys of the pad, each one KeypadPress.
-  void Button1Click() { KeypadPress('1'); }
-  void Button2Click() { KeypadPress('2'); }
-  void Button3Click() { KeypadPress('3'); }
-  void Button4Click() { KeypadPress('4'); }
-  void Button5Click() { KeypadPress('5'); }
-  void Button6Click() { KeypadPress('6'); }
-  void Button7Click() { KeypadPress('7'); }
-  void Button8Click() { KeypadPress('8'); }
-  void Button9Click() { KeypadPress('9'); }
-  void Button10Click() { KeypadPress('0'); }
-  void Button11Click() { KeypadPress('c'); }
-  void Button12Click() { KeypadPress('+'); }
-  void Button13Click() { KeypadPress('<'); }
+  void Button1Click() { KeypadPress(KeypadKey::kDigit1); }
+  void Button2Click() { KeypadPress(KeypadKey::kDigit2); }
+  void Button3Click() { KeypadPress(KeypadKey::kDigit3); }
+  void Button4Click() { KeypadPress(KeypadKey::kDigit4); }
+  void Button5Click() { KeypadPress(KeypadKey::kDigit5); }
+  void Button6Click() { KeypadPress(KeypadKey::kDigit6); }
+  void Button7Click() { KeypadPress(KeypadKey::kDigit7); }
+  void Button8Click() { KeypadPress(KeypadKey::kDigit8); }
+  void Button9Click() { KeypadPress(KeypadKey::kDigit9); }
+  void Button10Click() { KeypadPress(KeypadKey::kDigit0); }
+  void Button11Click() { KeypadPress(KeypadKey::kClear); }
+  void Button12Click() { KeypadPress(KeypadKey::kChangeSign); }
+  void Button13Click() { KeypadPress(KeypadKey::kBackSpace); }
   void Button14Click();  // OK
   void Button15Click();  // Cancel
 
-  // One key on the box's text: a digit is appended, '+' negates, '<' removes the last
-  // character, 'c' clears.
-  void KeypadPress(char key);
+  // One key on the box's text: a digit is appended, the sign key negates, the back-space key
+  // removes the last character, the clear key clears.
+  void KeypadPress(KeypadKey key);
 
  private:
   void CreateControls();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keypad's box and editing keys as a screen reader names them.
 #include "app/kalendar.h"
-#include "app/trimmed.h"
 #include "app/year.h"
+#include "engine/trimmed.h"
 
 namespace dayvane {
 

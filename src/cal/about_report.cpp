@@ -3,81 +3,74 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "cal/json.h"
 #include "cal/text_width.h"
-#include "engine/calendar.h"
+#include "engine/about_year.h"
 #include "engine/number_text.h"
-#include "engine/text_entry.h"
-#include "engine/year_facts.h"
+#include "engine/trimmed.h"
 
 namespace dayvane {
 
 namespace {
 
-constexpr int kUpperRows = 5;
-constexpr int kEras = 4;
-constexpr std::int32_t kLastMonthWithoutCorrection = 9;
-constexpr std::array<const char*, kUpperRows> kUpperFields = {"year", "days", "animal", "color",
-                                                              "element"};
+constexpr std::array<const char*, kYearInfoRows.size()> kUpperFields = {"year", "days", "animal",
+                                                                        "color", "element"};
 
-struct Era {
-  const char* name;  // the JSON field
-  std::int32_t year;
-  int entry;  // the era's name in the text table
-};
+// The era's field in JSON.
+const char* EraField(Era era) {
+  switch (era) {
+    case Era::kOldChristian:
+      return "oldChristian";
+    case Era::kJewish:
+      return "jewish";
+    case Era::kChinese:
+      return "chinese";
+    case Era::kBuddhist:
+      break;
+  }
+  return "buddhist";
+}
 
 }  // namespace
 
-std::string AboutReport(std::string_view yearText, std::int32_t shownMonth, bool json,
+std::string AboutReport(std::string_view yearText, Month shownMonth, bool json,
                         const CalContext& context) {
   const Texts& texts = context.Table();
   const Lang lang = context.lang;
   // The window's cells, in the order the window writes them.
-  const std::int32_t year = ParseYear(yearText, context.DecimalSeparator());
-  const bool leap = IsLeapYear(year);
-  std::array<std::string, kUpperRows> upper;
-  upper[0] = " " + FormatGeneral(year);
-  upper[1] = leap ? " 366" : " 365";
-  std::string animal;
-  std::string colour;
-  std::string element;
-  AnimalName(texts, lang, AnimalIndex(year), animal);
-  ColorName(texts, lang, ColorIndex(year), colour);
-  ElementName(texts, lang, ColorIndex(year), element);
-  upper[2] = context.Text(kCellSpace) + animal;
-  upper[3] = " " + colour;
-  upper[4] = context.Text(kCellSpace) + element;
-  const std::string heading = FormatGeneral(year) + context.Text(kOtherErasHeading);
-  const bool lateMonths = shownMonth > kLastMonthWithoutCorrection;
-  const std::array<Era, kEras> eras = {
-      Era{"oldChristian", OldChristianYear(year, lateMonths), kOldChristianEra},
-      Era{"jewish", JewishYear(year, lateMonths), kJewishEra},
-      Era{"chinese", ChineseYear(year), kChineseEra},
-      Era{"buddhist", BuddhistYear(year), kBuddhistEra}};
-  const std::string cycle = CycleText(texts, lang, ChineseYear(year));
+  const Year year = ParseYear(yearText, context.DecimalSeparator());
+  std::array<std::string, kYearInfoRows.size()> upper;
+  for (const YearInfoRow row : kYearInfoRows) upper[row] = YearInfoValue(texts, lang, row, year);
+  const std::string heading = OtherErasHeading(texts, lang, year);
+  std::array<std::int32_t, kEras.size()> eraYears;
+  for (std::size_t at = 0; at < kEras.size(); ++at)
+    eraYears[at] = EraYear(kEras[at], year, shownMonth);
+  const std::string cycle = CycleCell(texts, lang, year);
 
   if (json) {
     // Names without the spaces the cells put before them; the cells as shown under "texts".
     std::vector<std::string> captions;
     JsonObject shown;
-    for (int row = 0; row < kUpperRows; ++row) {
-      captions.push_back(JsonString(TrimmedLeft(context.Text(kYearInfoCaptions + row))));
+    for (const YearInfoRow row : kYearInfoRows) {
+      captions.push_back(JsonString(TrimmedLeft(context.Text(YearInfoCaption(row)))));
       shown.Add(kUpperFields[row], JsonString(upper[row]));
     }
     JsonObject eraObject;
-    for (const Era& era : eras)
-      eraObject.Add(era.name, JsonObject()
-                                  .Add("year", std::to_string(era.year))
-                                  .Add("name", JsonString(TrimmedLeft(context.Text(era.entry))))
-                                  .Text());
+    for (std::size_t at = 0; at < kEras.size(); ++at)
+      eraObject.Add(EraField(kEras[at]),
+                    JsonObject()
+                        .Add("year", std::to_string(eraYears[at]))
+                        .Add("name", JsonString(TrimmedLeft(EraName(texts, lang, kEras[at]))))
+                        .Text());
     return JsonObject()
                .Add("captions", JsonArray(captions))
                .Add("year", std::to_string(year))
-               .Add("days", leap ? "366" : "365")
-               .Add("animal", JsonString(TrimmedLeft(upper[2])))
-               .Add("color", JsonString(TrimmedLeft(upper[3])))
-               .Add("element", JsonString(TrimmedLeft(upper[4])))
+               .Add("days", TrimmedLeft(upper[kDaysRow]))
+               .Add("animal", JsonString(TrimmedLeft(upper[kAnimalRow])))
+               .Add("color", JsonString(TrimmedLeft(upper[kColourRow])))
+               .Add("element", JsonString(TrimmedLeft(upper[kElementRow])))
                .Add("heading", JsonString(heading))
                .Add("eras", eraObject.Text())
                .Add("cycle", JsonString(TrimmedLeft(cycle)))
@@ -86,25 +79,23 @@ std::string AboutReport(std::string_view yearText, std::int32_t shownMonth, bool
            "\n";
   }
 
-  // The upper table: captions in one column, the cells as the window shows them beside them.
-  std::size_t captionColumns = 0;
-  for (int row = 0; row < kUpperRows; ++row)
-    captionColumns = std::max(captionColumns, Columns(context.Text(kYearInfoCaptions + row)));
-  std::string text;
-  for (int row = 0; row < kUpperRows; ++row)
-    text += PadRight(context.Text(kYearInfoCaptions + row), captionColumns + 1) + upper[row] + "\n";
-  // The lower tables: the era's year right-aligned, its name beside it; the cycle text stands in
-  // the third row, whose number cell About Year leaves empty.
+  // The upper table: the cells as the window shows them beside their captions.
+  std::vector<LabelledValue> upperLines;
+  for (const YearInfoRow row : kYearInfoRows)
+    upperLines.push_back({context.Text(YearInfoCaption(row)), upper[row]});
+  std::string text = LabelledLines(upperLines);
+  // The lower tables, row by row: the era's year right-aligned, its name beside it, and the cycle
+  // text in its own row, whose number cell About Year leaves empty.
   text += heading + "\n";
   std::size_t numberColumns = 0;
-  for (const Era& era : eras)
-    numberColumns = std::max(numberColumns, FormatGeneral(era.year).size());
-  auto eraLine = [&](const Era& era) {
-    return PadLeft(FormatGeneral(era.year), numberColumns) + " " + context.Text(era.entry);
-  };
-  for (int at = 0; at < 3; ++at) text += eraLine(eras[at]) + "\n";
-  text += TrimmedRight(std::string(numberColumns, ' ') + cycle) + "\n";
-  text += eraLine(eras[3]) + "\n";
+  for (const std::int32_t eraYear : eraYears)
+    numberColumns = std::max(numberColumns, FormatGeneral(eraYear).size());
+  std::array<std::string, kEraRows> lower;
+  for (std::size_t at = 0; at < kEras.size(); ++at)
+    lower[EraRow(kEras[at])] =
+        PadLeft(FormatGeneral(eraYears[at]), numberColumns) + EraName(texts, lang, kEras[at]);
+  lower[kCycleRow] = TrimmedRight(std::string(numberColumns, ' ') + cycle);
+  for (const std::string& line : lower) text += line + "\n";
   return text;
 }
 

@@ -14,7 +14,7 @@ namespace dayvane {
 // text, as text or as JSON. The year goes through the year conversion; the failures are those of
 // the window ("'%s' is not a valid floating point value", "Range check error", "Integer
 // overflow"), and nothing is written when one happens.
-std::string AboutReport(std::string_view yearText, std::int32_t shownMonth, bool json,
+std::string AboutReport(std::string_view yearText, Month shownMonth, bool json,
                         const CalContext& context);
 
 }  // namespace dayvane

@@ -6,6 +6,7 @@
 
 #include "cal/usage_error.h"
 #include "cal/usage_reasons.h"
+#include "engine/digits.h"
 
 namespace dayvane {
 
@@ -15,10 +16,6 @@ constexpr std::string_view kLangOption = "--lang";
 constexpr std::string_view kLangPrefix = "--lang=";
 // The short options that take no value, which may follow -3 in one argument.
 constexpr std::string_view kFlagLetters = "3wyh";
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // "-3", "-3w", "-w3y": short options, though the argument starts with '-' and a digit.
 bool IsClusterWithThree(std::string_view argument) {
@@ -34,8 +31,7 @@ bool IsClusterWithThree(std::string_view argument) {
 // "-3w", "-12y": what --add reads as a step, where it is no cluster of options.
 bool IsNegativeStep(std::string_view argument) {
   if (argument.size() < 3 || argument.front() != '-') return false;
-  for (const char c : argument.substr(1, argument.size() - 2))
-    if (!IsDigit(c)) return false;
+  if (!AllDigits(argument.substr(1, argument.size() - 2))) return false;
   return std::string_view("dwmy").find(argument.back()) != std::string_view::npos;
 }
 
@@ -71,12 +67,10 @@ Lang RequiredLanguage(std::string_view name) {
 }
 
 int Count(std::string_view option, std::string_view value, int least, int most) {
-  bool fits = !value.empty() && value.size() <= 5;
+  const bool fits = value.size() <= 5 && AllDigits(value);
   int count = 0;
-  for (const char c : value) {
-    fits = fits && IsDigit(c);
-    if (fits) count = count * 10 + (c - '0');
-  }
+  if (fits)
+    for (const char c : value) count = count * 10 + (c - '0');
   if (!fits || count < least || count > most)
     throw UsageError(CountOutOfRange(option, value, most));
   return count;

@@ -116,7 +116,8 @@ std::string HelpText(Lang lang) {
 std::string VersionText() {
   return std::string("dayvane-cal ") + DAYVANE_VERSION +
          "\n"
-         "Copyright (C) 2004-2026 Dayvane Team\n"
+         "Copyright (C) " DAYVANE_COPYRIGHT_YEARS
+         " Dayvane Team\n"
          "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
          "This is free software: you are free to change and redistribute it.\n"
          "There is NO WARRANTY, to the extent permitted by law.\n";

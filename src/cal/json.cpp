@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/digits.h"
+
 namespace dayvane {
 
 namespace {
@@ -53,7 +55,7 @@ void ShortestDigits(double magnitude, std::string& digits, int& exponent) {
   const std::size_t mark = written.rfind('e');
   digits.assign(1, written[0]);
   for (const char c : written.substr(1, mark - 1))
-    if (c >= '0' && c <= '9') digits += c;
+    if (IsDigit(c)) digits += c;
   exponent = std::atoi(text + mark + 1);
 }
 

@@ -11,6 +11,7 @@
 #include "cal/usage_error.h"
 #include "cal/usage_reasons.h"
 #include "engine/calendar.h"
+#include "engine/digits.h"
 #include "engine/number_text.h"
 #include "engine/text_entry.h"
 
@@ -18,18 +19,10 @@ namespace dayvane {
 
 namespace {
 
-constexpr std::int32_t kMonths = 12;
 constexpr std::size_t kMostMonthOrDayDigits = 2;
 constexpr std::string_view kStepUnits = "dwmy";
 // A year beyond the range on either side, where a year's digits stop being counted.
 constexpr std::int64_t kYearBeyondRange = 10'000'000'000;
-
-bool AllDigits(std::string_view text) {
-  if (text.empty()) return false;
-  for (const char c : text)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
 
 // One or two digits; larger numbers are no month and no day anyway.
 std::optional<std::int32_t> SmallNumber(std::string_view text) {
@@ -42,7 +35,7 @@ std::optional<std::int32_t> SmallNumber(std::string_view text) {
 std::optional<std::int32_t> MonthNamed(std::string_view text, const Texts& texts) {
   const std::string small = SmallLetters(text);
   for (const Lang lang : {kEnglish, kRussian})
-    for (std::int32_t month = 1; month <= kMonths; ++month)
+    for (std::int32_t month = 1; month <= kMonthsPerYear; ++month)
       if (small == SmallLetters(texts.At(lang, kMonthNames + month - 1)) ||
           small == SmallLetters(texts.At(lang, kMonthAbbreviations + month - 1)))
         return month;
@@ -57,8 +50,8 @@ bool IsToday(std::string_view text) {
 // month and the day (one or two digits each, the month 1..12).
 struct DateParts {
   std::string_view year;
-  std::int32_t month;
-  std::int32_t day;
+  Month month;
+  Day day;
 };
 
 DateParts SplitDate(std::string_view text) {
@@ -73,21 +66,21 @@ DateParts SplitDate(std::string_view text) {
       SmallNumber(text.substr(monthDash + 1, dayDash - monthDash - 1));
   const std::optional<std::int32_t> day = SmallNumber(text.substr(dayDash + 1));
   if (!AllDigits(digits) || !month || !day) throw UsageError(NotADate(text));
-  if (*month < 1 || *month > kMonths) throw UsageError(NoSuchDateMonth(text));
+  if (*month < 1 || *month > kMonthsPerYear) throw UsageError(NoSuchDateMonth(text));
   return {yearText, *month, *day};
 }
 
-void CheckDay(std::string_view text, const DateParts& parts, std::int32_t year) {
+void CheckDay(std::string_view text, const DateParts& parts, Year year) {
   const std::int32_t days = DaysInMonth(parts.month, year);
   if (parts.day < 1 || parts.day > days) throw UsageError(NoSuchDateDay(text, days));
 }
 
 }  // namespace
 
-std::int32_t ParseMonthOperand(std::string_view text, const Texts& texts) {
+Month ParseMonthOperand(std::string_view text, const Texts& texts) {
   std::optional<std::int32_t> month = SmallNumber(text);
   if (!month) month = MonthNamed(text, texts);
-  if (!month || *month < 1 || *month > kMonths) throw UsageError(NoSuchMonth(text));
+  if (!month || *month < 1 || *month > kMonthsPerYear) throw UsageError(NoSuchMonth(text));
   return *month;
 }
 
@@ -95,7 +88,7 @@ CivilDate ParseDateOperand(std::string_view text, char decimalSeparator,
                            const Deferred<CivilDate>& today) {
   if (IsToday(text)) return today.Get();
   const DateParts parts = SplitDate(text);
-  const std::int32_t year = ParseYear(parts.year, decimalSeparator);
+  const Year year = ParseYear(parts.year, decimalSeparator);
   CheckDay(text, parts, year);
   return {year, parts.month, parts.day};
 }

@@ -14,7 +14,7 @@ namespace dayvane {
 // A month written as a number 1..12 (at most two digits), or named in English or Russian, in full
 // or by its first three letters, in any case ("sep", "September", "сен", "Сентябрь"); the names
 // are the text table's. Anything else throws UsageError.
-std::int32_t ParseMonthOperand(std::string_view text, const Texts& texts);
+Month ParseMonthOperand(std::string_view text, const Texts& texts);
 
 // A date written Y-M-D with an astronomical year ("2004-3-1", "0-12-31", "-5877607-07-01"), or
 // "today" (also "сегодня"), which is `today`. A text of another shape, a month outside 1..12 or a

@@ -68,14 +68,4 @@ std::vector<std::string> PageLines(const MonthPage& page, const std::string& tit
   return lines;
 }
 
-std::string PageTitle(const Texts& texts, Lang lang, std::int32_t month, std::int32_t year) {
-  return MonthTitle(texts, lang, month) + " " + FormatGeneral(year);
-}
-
-std::string MonthTitle(const Texts& texts, Lang lang, std::int32_t month) {
-  std::string name;
-  MonthName(texts, lang, month, name);
-  return name;
-}
-
 }  // namespace dayvane

@@ -27,9 +27,4 @@ struct PageLook {
 std::vector<std::string> PageLines(const MonthPage& page, const std::string& title,
                                    const Texts& texts, Lang lang, const PageLook& look);
 
-// "March 2004": the month's full name and the year in the general number format.
-std::string PageTitle(const Texts& texts, Lang lang, std::int32_t month, std::int32_t year);
-// The month's full name alone, as the pages of a year are headed.
-std::string MonthTitle(const Texts& texts, Lang lang, std::int32_t month);
-
 }  // namespace dayvane

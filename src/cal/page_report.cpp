@@ -12,13 +12,14 @@
 #include "engine/iso_week.h"
 #include "engine/month_page.h"
 #include "engine/number_text.h"
+#include "engine/page_title.h"
 #include "engine/text_entry.h"
+#include "engine/trimmed.h"
 
 namespace dayvane {
 
 namespace {
 
-constexpr std::int32_t kMonths = 12;
 constexpr int kPagesAcross = 3;
 constexpr const char* kPageGap = "  ";
 
@@ -72,7 +73,7 @@ std::string PageJson(const MonthPage& page, const std::string& title, bool weekN
 
 }  // namespace
 
-std::string MonthReport(std::int32_t month, std::int32_t year, bool weekNumbers, bool json,
+std::string MonthReport(Month month, Year year, bool weekNumbers, bool json,
                         const CalContext& context) {
   const MonthPage page = LayOutMonthPage(month, year);
   const std::string title = PageTitle(context.Table(), context.lang, month, year);
@@ -81,14 +82,14 @@ std::string MonthReport(std::int32_t month, std::int32_t year, bool weekNumbers,
       PageLines(page, title, context.Table(), context.lang, LookOf(weekNumbers, context)));
 }
 
-std::string MonthsReport(std::int32_t month, std::int32_t year, int before, int after,
-                         bool weekNumbers, bool json, const CalContext& context) {
+std::string MonthsReport(Month month, Year year, int before, int after, bool weekNumbers, bool json,
+                         const CalContext& context) {
   std::vector<MonthPage> pages;
-  const std::int64_t middle = std::int64_t{year} * kMonths + (month - 1);
+  const std::int64_t middle = std::int64_t{year} * kMonthsPerYear + (month - 1);
   for (std::int64_t at = middle - before; at <= middle + after; ++at) {
-    const std::int64_t pageYear = FloorDiv(at, std::int64_t{kMonths});
+    const std::int64_t pageYear = FloorDiv(at, kMonthsPerYear);
     if (pageYear < INT32_MIN || pageYear > INT32_MAX) ThrowIntegerOverflow();
-    pages.push_back(LayOutMonthPage(static_cast<std::int32_t>(at - pageYear * kMonths + 1),
+    pages.push_back(LayOutMonthPage(static_cast<std::int32_t>(at - pageYear * kMonthsPerYear + 1),
                                     static_cast<std::int32_t>(pageYear)));
   }
   auto titleOf = [&](const MonthPage& page) {
@@ -119,9 +120,9 @@ std::string MonthsReport(std::int32_t month, std::int32_t year, int before, int 
   return Joined(lines);
 }
 
-std::string YearReport(std::int32_t year, bool weekNumbers, bool json, const CalContext& context) {
+std::string YearReport(Year year, bool weekNumbers, bool json, const CalContext& context) {
   std::vector<MonthPage> pages;
-  for (std::int32_t month = 1; month <= kMonths; ++month)
+  for (std::int32_t month = 1; month <= kMonthsPerYear; ++month)
     pages.push_back(LayOutMonthPage(month, year));
   const std::string yearText = FormatGeneral(year);
 
@@ -141,7 +142,7 @@ std::string YearReport(std::int32_t year, bool weekNumbers, bool json, const Cal
   const PageLook look = LookOf(weekNumbers, context);
   const std::size_t width = kPagesAcross * kPageColumns + (kPagesAcross - 1) * 2;
   std::vector<std::string> lines{Centred(yearText, width)};
-  for (std::int32_t first = 0; first < kMonths; first += kPagesAcross) {
+  for (std::int32_t first = 0; first < kMonthsPerYear; first += kPagesAcross) {
     lines.emplace_back();
     std::vector<std::string> band;
     for (int across = 0; across < kPagesAcross; ++across) {

@@ -22,7 +22,7 @@ namespace dayvane {
 
 namespace {
 
-std::string PagesReport(std::int32_t month, std::int32_t year, const CalRequest& request,
+std::string PagesReport(Month month, Year year, const CalRequest& request,
                         const CalContext& context) {
   if (request.monthsBefore == 0 && request.monthsAfter == 0)
     return MonthReport(month, year, request.weekNumbers, request.json, context);
@@ -37,16 +37,14 @@ std::string Report(const CalRequest& request, const CalContext& context) {
       return PagesReport(context.Today().month, context.Today().year, request, context);
     case CalMode::kMonth: {
       // A month named alone is of this year.
-      const std::int32_t month = ParseMonthOperand(operands[0], context.Table());
-      const std::int32_t year = operands.size() == 2
-                                    ? ParseYear(operands[1], context.DecimalSeparator())
-                                    : context.Today().year;
+      const Month month = ParseMonthOperand(operands[0], context.Table());
+      const Year year = operands.size() == 2 ? ParseYear(operands[1], context.DecimalSeparator())
+                                             : context.Today().year;
       return PagesReport(month, year, request, context);
     }
     case CalMode::kYear: {
-      const std::int32_t year = operands.empty()
-                                    ? context.Today().year
-                                    : ParseYear(operands[0], context.DecimalSeparator());
+      const Year year = operands.empty() ? context.Today().year
+                                         : ParseYear(operands[0], context.DecimalSeparator());
       return YearReport(year, request.weekNumbers, request.json, context);
     }
     case CalMode::kDistance: {
@@ -67,9 +65,9 @@ std::string Report(const CalRequest& request, const CalContext& context) {
     }
     case CalMode::kAbout: {
       // Without a month, the page shown is today's, as in the main window after start-up.
-      const std::int32_t shownMonth = operands.size() == 2
-                                          ? ParseMonthOperand(operands[0], context.Table())
-                                          : context.Today().month;
+      const Month shownMonth = operands.size() == 2
+                                   ? ParseMonthOperand(operands[0], context.Table())
+                                   : context.Today().month;
       return AboutReport(operands.back(), shownMonth, request.json, context);
     }
     case CalMode::kSame:

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cal/text_width.h"
 
+#include <algorithm>
+
 #include "engine/utf8.h"
 
 namespace dayvane {
@@ -26,14 +28,14 @@ std::string Centred(std::string_view text, std::size_t width) {
   return std::string(columns < width ? (width - columns) / 2 : 0, ' ') + std::string(text);
 }
 
-std::string TrimmedRight(std::string_view text) {
-  const std::size_t end = text.find_last_not_of(' ');
-  return std::string(end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1));
-}
-
-std::string TrimmedLeft(std::string_view text) {
-  const std::size_t start = text.find_first_not_of(' ');
-  return std::string(start == std::string_view::npos ? std::string_view{} : text.substr(start));
+std::string LabelledLines(std::span<const LabelledValue> lines) {
+  std::size_t labelColumns = 0;
+  for (const LabelledValue& line : lines)
+    labelColumns = std::max(labelColumns, Columns(line.label));
+  std::string text;
+  for (const LabelledValue& line : lines)
+    text += PadRight(line.label, labelColumns + 1) + std::string(line.value) + "\n";
+  return text;
 }
 
 }  // namespace dayvane

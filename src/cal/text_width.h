@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "engine/trimmed.h"
 
 namespace dayvane {
 
@@ -15,9 +18,13 @@ std::string PadRight(std::string_view text, std::size_t width);
 std::string PadLeft(std::string_view text, std::size_t width);
 // The text in the middle of `width` columns (the odd space on the right), without trailing spaces.
 std::string Centred(std::string_view text, std::size_t width);
-// The text without the spaces at its end.
-std::string TrimmedRight(std::string_view text);
-// The text without the spaces at its start, which the window's cells put before names.
-std::string TrimmedLeft(std::string_view text);
+
+// A table of labels and values, a line each: the values in one column, one space after the
+// widest label, as the window's tables stand a value beside its caption.
+struct LabelledValue {
+  std::string_view label;
+  std::string_view value;
+};
+std::string LabelledLines(std::span<const LabelledValue> lines);
 
 }  // namespace dayvane

@@ -34,7 +34,7 @@ static_assert(DaysToReferenceDay(0, 1) == 731946 && DaysToReferenceDay(-1, 1) ==
 // month of the year, so it gives the next January; 0 and below count 30 days each before January.
 constexpr Days DayCountOfMonth(std::int32_t month,
                                std::int32_t year) {  // [-784351564359, 848777537721]
-  if (month > 12) return DaysToReferenceDay(year + std::int64_t{1}, 1);
+  if (month > kMonthsPerYear) return DaysToReferenceDay(year + std::int64_t{1}, 1);
   if (month < 1) return DaysToReferenceDay(year, 1) + 30 * (1 - std::int64_t{month});
   return DaysToReferenceDay(year, month);
 }
@@ -77,13 +77,13 @@ static_assert(kInt32Max - CyclesBackBelow2003(kLastLeapTestYear + 1) * kDaysPerC
 
 }  // namespace
 
-bool IsLeapYear(std::int32_t year) {
+bool IsLeapYear(Year year) {
   if (year > kLastLeapTestYear) ThrowIntegerOverflow();
   // A zero remainder means divisibility for negative years too.
   return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-std::int32_t DaysInMonth(std::int32_t month, std::int32_t year) {
+std::int32_t DaysInMonth(Month month, Year year) {
   switch (month) {
     case 1:
     case 3:
@@ -100,7 +100,7 @@ std::int32_t DaysInMonth(std::int32_t month, std::int32_t year) {
   }
 }
 
-FirstWeekday FirstWeekdayOfMonth(std::int32_t month, std::int32_t year) {
+FirstWeekday FirstWeekdayOfMonth(Month month, Year year) {
   const Days dayCount = DayCountOfMonth(month, year);
   if (YearByYearCountOverflows(month, year, dayCount)) ThrowIntegerOverflow();
   // A whole number of weeks before the reference Thursday (4) is a Thursday; each day more is a

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "engine/civil_date.h"
+
 namespace dayvane {
 
 // Gregorian rules for every 32-bit astronomical year (year 0 and negative years included),
@@ -10,10 +12,10 @@ namespace dayvane {
 
 // Leap when divisible by 4 and not by 100, or by 400, in the mathematical sense.
 // Years above 2147483247 throw "Integer overflow".
-bool IsLeapYear(std::int32_t year);
+bool IsLeapYear(Year year);
 
 // 31, 30, or 28/29 for February; any month number outside 1..12 has 30 days.
-std::int32_t DaysInMonth(std::int32_t month, std::int32_t year);
+std::int32_t DaysInMonth(Month month, Year year);
 
 struct FirstWeekday {
   std::int32_t weekday;   // of the 1st of the month, 1..7
@@ -23,6 +25,6 @@ struct FirstWeekday {
 // O(1). Throws "Integer overflow" for exactly the months whose day count cannot be carried in
 // 32 bits by the year-by-year count: every year from 5879203 on, January to June of -5877607 and
 // everything earlier, and any year below -2147480848.
-FirstWeekday FirstWeekdayOfMonth(std::int32_t month, std::int32_t year);
+FirstWeekday FirstWeekdayOfMonth(Month month, Year year);
 
 }  // namespace dayvane

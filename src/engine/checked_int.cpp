@@ -13,12 +13,6 @@ std::int32_t CheckedAdd(std::int32_t a, std::int32_t b) {
   return result;
 }
 
-std::int32_t CheckedSub(std::int32_t a, std::int32_t b) {
-  std::int32_t result;
-  if (__builtin_sub_overflow(a, b, &result)) ThrowIntegerOverflow();
-  return result;
-}
-
 std::int32_t CheckedMul(std::int32_t a, std::int32_t b) {
   std::int32_t result;
   if (__builtin_mul_overflow(a, b, &result)) ThrowIntegerOverflow();

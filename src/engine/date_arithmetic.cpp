@@ -12,7 +12,6 @@ namespace dayvane {
 
 namespace {
 
-constexpr std::int64_t kMonthsPerYear = 12;
 constexpr std::int64_t kDaysPerWeek = 7;
 
 // Months counted from January of year 0, so that a month step is one addition.

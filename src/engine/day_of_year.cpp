@@ -5,14 +5,14 @@
 
 namespace dayvane {
 
-std::int32_t DayOfYear(std::int32_t day, std::int32_t month, std::int32_t year) {
+std::int32_t DayOfYear(Day day, Month month, Year year) {
   // Only 32-bit years that a page reaches come here, all far inside the range of IsLeapYear.
   std::int32_t days = day;
   for (std::int32_t earlier = 1; earlier < month; ++earlier) days += DaysInMonth(earlier, year);
   return days;  // [1, 366]
 }
 
-std::int32_t DaysInYear(std::int32_t year) {
+std::int32_t DaysInYear(Year year) {
   return IsLeapYear(year) ? 366 : 365;
 }
 

@@ -3,13 +3,15 @@
 
 #include <cstdint>
 
+#include "engine/civil_date.h"
+
 namespace dayvane {
 
 // The place of day `day` of month `month` (1..12) in its year: 1 January is day 1, 31 December
 // day 365, or 366 in a leap year. For the years that a page reaches; never throws for them.
-std::int32_t DayOfYear(std::int32_t day, std::int32_t month, std::int32_t year);
+std::int32_t DayOfYear(Day day, Month month, Year year);
 
 // The number of days of the year: 366 in a leap year, 365 otherwise.
-std::int32_t DaysInYear(std::int32_t year);
+std::int32_t DaysInYear(Year year);
 
 }  // namespace dayvane

@@ -46,19 +46,28 @@ std::int32_t DaysBetween(std::int64_t dayNumber, std::int32_t memorizedDayNumber
 DistanceTexts::DistanceTexts(std::int32_t days, char decimalSeparator)
     : days_(days), separator_(decimalSeparator) {}
 
-std::string DistanceTexts::Row(int row) const {
-  constexpr int kRows = 6;
-  if (row < 0 || row >= kRows) ThrowRangeCheckError();
-  const Real days = days_;
-  if (row == 0) return ClipTo14(FormatGeneral(std::int64_t{days_}));
-  if (row == 1) return ClipTo14(FormatGeneral(days / kDaysPerWeek, separator_));
-  if (row == 2) return ClipTo14(FormatGeneral(days / kDaysPerMonth, separator_));
+Real DistanceIn(ResultRow row, std::int32_t days) {
+  const Real wholeDays = days;
+  switch (row) {
+    case kInDays:
+      return wholeDays;
+    case kInWeeks:
+      return wholeDays / kDaysPerWeek;
+    case kInMonths:
+      return wholeDays / kDaysPerMonth;
+    default:
+      break;
+  }
+  const Real hours = CheckedMul(days, kHoursPerDay);
+  if (row == kInHours) return hours;
+  const Real minutes = hours * kSixty;
+  return row == kInMinutes ? minutes : minutes * kSixty;
+}
 
-  const std::int32_t hours = CheckedMul(days_, kHoursPerDay);
-  if (row == 3) return ClipTo14(FormatGeneral(std::int64_t{hours}));
-  const Real minutes = static_cast<Real>(hours) * kSixty;
-  if (row == 4) return ClipTo14(FormatGeneral(minutes, separator_));
-  return ClipTo14(FormatGeneral(minutes * kSixty, separator_));
+// Every whole value of a row has at most 13 digits, so the general format writes it as its digits.
+std::string DistanceTexts::Row(int row) const {
+  if (row < 0 || row >= static_cast<int>(kResultRows.size())) ThrowRangeCheckError();
+  return ClipTo14(FormatGeneral(DistanceIn(kResultRows[row], days_), separator_));
 }
 
 }  // namespace dayvane

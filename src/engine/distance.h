@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/number_text.h"
+#include "engine/text_entry.h"
+
 namespace dayvane {
 
 // The first 14 whole characters of a UTF-8 text, without rounding; shorter texts unchanged.
@@ -22,14 +25,29 @@ bool HoldsDayNumber(std::string_view dayText, char decimalSeparator);
 // 32 bits throws "Range check error".
 std::int32_t DaysBetween(std::int64_t dayNumber, std::int32_t memorizedDayNumber);
 
-// The six texts of a distance of `days` days: days, weeks, months (30.435 days), hours,
-// minutes and seconds, each in the general number format and cut by ClipTo14.
-// The texts are produced one at a time so that a caller can show each before the next one is
-// worked out: hours are D * 24 in checked 32-bit arithmetic ("Integer overflow").
+// The rows of the result grid, top to bottom, each its row's number in the grid.
+enum ResultRow : int { kInDays, kInWeeks, kInMonths, kInHours, kInMinutes, kInSeconds };
+inline constexpr std::array<ResultRow, 6> kResultRows = {kInDays,  kInWeeks,   kInMonths,
+                                                         kInHours, kInMinutes, kInSeconds};
+
+// The entry of the text table that labels a row: " In days:" .. " In seconds:".
+constexpr int ResultRowLabel(ResultRow row) {
+  return int{kResultRowLabels} + int{row};
+}
+
+// A distance of `days` days in the unit of a row, at full precision: weeks of 7 days, months of
+// 30.435 days, hours of D * 24 in checked 32-bit arithmetic ("Integer overflow"), and minutes
+// and seconds of those hours. The rows before the hours never fail.
+Real DistanceIn(ResultRow row, std::int32_t days);
+
+// The six texts of a distance of `days` days, each row's value in the general number format and
+// cut by ClipTo14. The texts are produced one at a time so that a caller can show each before
+// the next one is worked out, and a failure on the hours leaves the rows before them.
 class DistanceTexts {
  public:
   DistanceTexts(std::int32_t days, char decimalSeparator);
-  // row 0..5; row 3 (hours) and the rows after it may throw "Integer overflow".
+  // The text of the grid's row `row`, 0..5 ("Range check error" for any other number); the
+  // hours and the rows after them may throw "Integer overflow".
   std::string Row(int row) const;
 
  private:

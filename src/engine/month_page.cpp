@@ -5,7 +5,7 @@
 
 namespace dayvane {
 
-MonthPage LayOutMonthPage(std::int32_t month, std::int32_t year) {
+MonthPage LayOutMonthPage(Month month, Year year) {
   const FirstWeekday first = FirstWeekdayOfMonth(month, year);
   MonthPage page{month, year, first.weekday, first.dayCount, {}};
   const std::int32_t days = DaysInMonth(month, year);

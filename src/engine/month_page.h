@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/civil_date.h"
+
 namespace dayvane {
 
 // The month page: one column per week (1..6), one row per weekday (0 = Monday .. 6 = Sunday).
@@ -17,7 +19,7 @@ struct PagePlace {
 };
 
 // The place of day `day` (1..31) of a month whose 1st falls on `firstWeekday` (1..7).
-constexpr PagePlace DayPlace(std::int32_t day, std::int32_t firstWeekday) {
+constexpr PagePlace DayPlace(Day day, std::int32_t firstWeekday) {
   const std::int32_t place = day - 2 + firstWeekday;  // [0, 36]
   return {place / 7 + kPageFirstWeekColumn, place % 7};
 }
@@ -26,8 +28,8 @@ static_assert(DayPlace(31, 7).column == 6 && DayPlace(31, 7).row == 1);
 
 // A whole page: the day in each place, 0 where the place is empty.
 struct MonthPage {
-  std::int32_t month;
-  std::int32_t year;
+  Month month;
+  Year year;
   std::int32_t firstWeekday;  // of the 1st, 1..7
   std::int32_t dayCount;      // days from the 1st to 1 January 2004
   std::array<std::array<std::int32_t, kPageWeekdayRows>, kPageWeekColumns> days;  // [column-1][row]
@@ -36,6 +38,6 @@ struct MonthPage {
 };
 
 // The page of a month 1..12; throws what FirstWeekdayOfMonth throws ("Integer overflow").
-MonthPage LayOutMonthPage(std::int32_t month, std::int32_t year);
+MonthPage LayOutMonthPage(Month month, Year year);
 
 }  // namespace dayvane

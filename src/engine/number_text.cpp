@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "engine/checked_int.h"
+#include "engine/digits.h"
 #include "engine/failure.h"
 
 namespace dayvane {
@@ -23,10 +24,6 @@ struct DecimalDigits {
   std::string digits;  // 1..15 digits, no trailing zeros, the first one not zero
   int exponent;        // of the first digit: value = 0.d1d2d3... * 10^(exponent + 1)
 };
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // Correctly rounded to 15 significant digits (to nearest, ties to even, the rounding that the
 // program never changes), whatever the process locale: "%Le" writes the locale's radix character
@@ -164,7 +161,7 @@ std::int64_t RoundHalfEven(Real value) {
   return static_cast<std::int64_t>(rounded);
 }
 
-std::int32_t ParseYear(std::string_view text, char decimalSeparator) {
+Year ParseYear(std::string_view text, char decimalSeparator) {
   return RangeCheckedInt32(RoundHalfEven(ParseReal(text, decimalSeparator)));
 }
 

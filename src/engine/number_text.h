@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/civil_date.h"
+
 namespace dayvane {
 
 // Reals are 80-bit extended values.
@@ -31,6 +33,6 @@ std::optional<Real> TryParseReal(std::string_view text, char decimalSeparator);
 std::int64_t RoundHalfEven(Real value);
 
 // The year conversion: parse, round half-to-even, then fit 32 bits ("Range check error").
-std::int32_t ParseYear(std::string_view text, char decimalSeparator);
+Year ParseYear(std::string_view text, char decimalSeparator);
 
 }  // namespace dayvane

@@ -154,9 +154,11 @@ constexpr TableEntry kTableEntries[] = {
     {kDaysInYearPrefix, " of ", " из "},
 };
 
+// The table checks the language's number as it checks the entry's: a number made a Lang by a cast
+// names no row.
 std::size_t RowOf(Lang lang) {
   if (lang != kRussian && lang != kEnglish) ThrowRangeCheckError();
-  return lang - 1u;
+  return static_cast<std::size_t>(lang) - 1;
 }
 
 std::size_t ColumnOf(int index) {
@@ -181,8 +183,8 @@ void LoadTexts(Texts& texts) {
   }
 }
 
-void MonthName(const Texts& texts, Lang lang, std::int32_t month, std::string& text) {
-  if (month < 1 || month > 12) return;
+void MonthName(const Texts& texts, Lang lang, Month month, std::string& text) {
+  if (month < 1 || month > kMonthsPerYear) return;
   text = texts.At(lang, kMonthNames - 1 + month);
 }
 

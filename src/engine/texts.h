@@ -5,19 +5,22 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/civil_date.h"
+
 namespace dayvane {
 
-// The language of every language-dependent text: 1 = Russian, 2 = English.
-using Lang = std::uint8_t;
-inline constexpr Lang kRussian = 1;
-inline constexpr Lang kEnglish = 2;
+// The language of every language-dependent text. Each is the row of the text table it numbers,
+// 1 and 2; no value stands for "no language".
+enum class Lang : std::uint8_t { kRussian = 1, kEnglish = 2 };
+inline constexpr Lang kRussian = Lang::kRussian;
+inline constexpr Lang kEnglish = Lang::kEnglish;
 
 // The text table: two languages by 160 entries of UTF-8 text, every entry empty until loaded.
 class Texts {
  public:
   static constexpr int kEntries = 160;
 
-  // Throws "Range check error" unless lang is 1 or 2 and index is 0..159.
+  // Throws "Range check error" unless lang is one of the two and index is 0..159.
   const std::string& At(Lang lang, int index) const;
   void Set(Lang lang, int index, std::string text);
 
@@ -29,6 +32,6 @@ class Texts {
 void LoadTexts(Texts& texts);
 
 // For month 1..12 assigns the month's full name; any other month leaves text unchanged.
-void MonthName(const Texts& texts, Lang lang, std::int32_t month, std::string& text);
+void MonthName(const Texts& texts, Lang lang, Month month, std::string& text);
 
 }  // namespace dayvane

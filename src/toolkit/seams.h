@@ -3,16 +3,17 @@
 
 #include <string>
 
+#include "engine/civil_date.h"
+
 namespace dayvane {
 
-// The local date and time, split as the windows read it.
-struct LocalDateTime {
-  int year;
-  int month;  // 1..12
-  int day;    // 1..31
-  int hour;   // 0..23
+// The local date and the time of day, split as the windows read it.
+struct LocalDateTime : CivilDate {
+  int hour;  // 0..23
   int minute;
   int second;
+
+  bool operator==(const LocalDateTime&) const = default;
 };
 
 class Clock {

@@ -18,9 +18,9 @@
 #include "accessible_reading.h"
 #include "app/iabout.h"
 #include "app/kalendar.h"
-#include "app/trimmed.h"
 #include "app/year.h"
 #include "app_fixture.h"
+#include "engine/trimmed.h"
 #include "support/window_activation.h"
 
 namespace dayvane::testing {

@@ -239,10 +239,11 @@ TEST(Texts, SetReplacesOneEntryOfOneLanguage) {
 
 TEST(Texts, RefusesALanguageOrIndexOutsideTheTable) {
   Texts texts = LoadedTexts();
-  const std::pair<Lang, int> outside[] = {{0, 1},         {3, 1},          {255, 1},
+  const std::pair<Lang, int> outside[] = {{Lang{0}, 1},   {Lang{3}, 1},    {Lang{255}, 1},
                                           {kEnglish, -1}, {kEnglish, 160}, {kRussian, 1000}};
   for (const auto& [lang, index] : outside) {
-    SCOPED_TRACE("language " + std::to_string(lang) + ", entry " + std::to_string(index));
+    SCOPED_TRACE("language " + std::to_string(static_cast<int>(lang)) + ", entry " +
+                 std::to_string(index));
     EXPECT_EQ(FailureOf([&] { texts.At(lang, index); }), "Range check error");
     EXPECT_EQ(FailureOf([&] { texts.Set(lang, index, "x"); }), "Range check error");
   }

@@ -563,7 +563,7 @@ class SoakRun {
   Observed Read() {
     Observed seen;
     const KalendarState& state = Main().State();
-    seen.lang = state.lang;
+    seen.lang = static_cast<int>(state.lang);
     seen.yearBox = Main().Edit1->Text();
     seen.curMonth = state.curMonth;
     seen.curYear = state.curYear;

@@ -48,8 +48,8 @@ FirstWeekday FirstWeekdayOfMonthByLoop(std::int32_t month, std::int32_t year, Lo
   // Back by 2800 years (1022679 days, a whole number of weeks) until below 2003, at least once.
   do {
     ++tally.cycleSteps;
-    year = CheckedSub(year, 2800);
-    dayCount = CheckedSub(dayCount, 1022679);
+    year = CheckedAdd(year, -2800);
+    dayCount = CheckedAdd(dayCount, -1022679);
   } while (year >= 2003);
   // Up again year by year to 2003, so that the count ends at 1 January 2004.
   while (year != 2003) {
