@@ -8,8 +8,12 @@ RELEASE ?= trixie
 RELEASE_CONFIGURE = cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDAYVANE_BUILD_TESTS=OFF
 
 # The sanitizer build of the tests; the benchmarks are built in the release tree instead.
+# PRECOMPILED_HEADERS=OFF builds it without them, which shows that every source includes what it
+# uses (CI builds so).
+PRECOMPILED_HEADERS ?= ON
 TEST_CONFIGURE = cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DDAYVANE_SANITIZE=ON \
-	-DDAYVANE_WERROR=ON -DDAYVANE_BUILD_TESTS=ON -DDAYVANE_BUILD_BENCH=OFF
+	-DDAYVANE_WERROR=ON -DDAYVANE_BUILD_TESTS=ON -DDAYVANE_BUILD_BENCH=OFF \
+	-DCMAKE_DISABLE_PRECOMPILE_HEADERS=$(if $(filter OFF,$(PRECOMPILED_HEADERS)),ON,OFF)
 TIMED = bash scripts/timed.sh
 
 .PHONY: run test test-at-moments check-release soak bench fuzz package screenshots format \

@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What keeps the builds short. The Qt and GoogleTest headers that most sources of a target include
 # are precompiled, parsed once per target instead of once per source; each source still includes
-# what it uses. In the sanitizer build the tests' own code is compiled without optimization: it
-# only drives the program's code, which keeps its optimization, and large tables of texts take
-# several times longer to optimize, with the sanitizers' checks, than to run.
+# what it uses, which CI's build without them (make test PRECOMPILED_HEADERS=OFF) shows. In the
+# sanitizer build the tests' own code is compiled without optimization: it only drives the
+# program's code, which keeps its optimization, and large tables of texts take several times
+# longer to optimize, with the sanitizers' checks, than to run.
 
 # The Qt Widgets headers of the toolkit, the windows and their tests.
 set(dayvane_qt_headers
