@@ -7,6 +7,7 @@
 #   install-deps.sh test      the above, and the tests
 #   install-deps.sh bench     the above build, and the benchmarks
 #   install-deps.sh package   the above build, and the Debian package with its check
+#   install-deps.sh deb       the Debian source package's Build-Depends, and dpkg-buildpackage
 #   install-deps.sh check-release   the tests' packages and the benchmarks'
 #   install-deps.sh format    the format check
 #   install-deps.sh fuzz      clang and libFuzzer's runtime
@@ -47,6 +48,10 @@ bench=("${run[@]}" qt6-base-private-dev libbenchmark-dev ncal dateutils xvfb)
 
 package=("${run[@]}" dpkg-dev file lintian devscripts)
 
+# make deb: debhelper and what makes the tarball, and the Build-Depends of debian/control.
+deb=("${run[@]}" dpkg-dev debhelper git xz-utils
+  libgtest-dev python3 ncal locales desktop-file-utils appstream)
+
 # The release build's own checks: the tests' packages and the benchmarks'.
 check_release=("${test[@]}" libbenchmark-dev)
 
@@ -67,13 +72,14 @@ case "$use" in
   test) packages=("${test[@]}") ;;
   bench) packages=("${bench[@]}") ;;
   package) packages=("${package[@]}") ;;
+  deb) packages=("${deb[@]}") ;;
   check-release) packages=("${check_release[@]}") ;;
   format) packages=("${format[@]}") ;;
   fuzz) packages=("${fuzz[@]}") ;;
   screenshots) packages=("${screenshots[@]}") ;;
   test-on-debian) packages=("${test_on_debian[@]}") ;;
   *)
-    echo "usage: $0 run|test|bench|package|check-release|format|fuzz|screenshots|test-on-debian" >&2
+    echo "usage: $0 run|test|bench|package|deb|check-release|format|fuzz|screenshots|test-on-debian" >&2
     exit 2
     ;;
 esac
