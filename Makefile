@@ -13,8 +13,8 @@ TEST_CONFIGURE = cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DDAYVANE_SAN
 	-DDAYVANE_WERROR=ON -DDAYVANE_BUILD_TESTS=ON -DDAYVANE_BUILD_BENCH=OFF
 TIMED = bash scripts/timed.sh
 
-.PHONY: build run test test-at-moments check-release soak bench fuzz package dist deb reprotest \
-	screenshots format format-check test-on-debian clean
+.PHONY: build run test test-at-moments check-release soak bench fuzz package dist deb debian-checks \
+	reprotest screenshots format format-check test-on-debian clean
 
 # The release build of the two programs into build/release: nothing is installed or started.
 build:
@@ -107,6 +107,12 @@ format-check:
 # and Debian's own checks of the source package there (scripts/debian-package-checks.sh).
 test-on-debian:
 	bash scripts/test-on-debian.sh $(RELEASE)
+
+# Debian's checks of the source package (sbuild, lintian, blhc, hardening-check, autopkgtest,
+# piuparts), as root on a throwaway Debian system of the release: test-on-debian runs them in its
+# chroot.
+debian-checks:
+	bash scripts/debian-package-checks.sh $(RELEASE)
 
 # The same, with reprotest's two builds of the source package added to Debian's checks.
 reprotest:

@@ -8,6 +8,7 @@
 #   install-deps.sh bench     the above build, and the benchmarks
 #   install-deps.sh package   the above build, and the Debian package with its check
 #   install-deps.sh deb       the Debian source package's Build-Depends, and dpkg-buildpackage
+#   install-deps.sh debian-checks   Debian's checks of the source package (and reprotest's)
 #   install-deps.sh check-release   the tests' packages and the benchmarks'
 #   install-deps.sh format    the format check
 #   install-deps.sh fuzz      clang and libFuzzer's runtime
@@ -52,6 +53,13 @@ package=("${run[@]}" dpkg-dev file lintian devscripts)
 deb=("${run[@]}" dpkg-dev debhelper git xz-utils
   libgtest-dev python3 ncal locales desktop-file-utils appstream)
 
+# Debian's checks of the source package (scripts/debian-package-checks.sh): what builds it, the
+# clean chroot and sbuild, lintian, blhc, hardening-check and mergechanges (devscripts),
+# autopkgtest and piuparts; reprotest with what varies the time and the locale.
+debian_checks=(dpkg-dev debhelper git xz-utils mmdebstrap schroot sbuild lintian blhc devscripts
+  autopkgtest piuparts adduser)
+reprotest=(reprotest faketime locales-all)
+
 # The release build's own checks: the tests' packages and the benchmarks'.
 check_release=("${test[@]}" libbenchmark-dev)
 
@@ -73,13 +81,15 @@ case "$use" in
   bench) packages=("${bench[@]}") ;;
   package) packages=("${package[@]}") ;;
   deb) packages=("${deb[@]}") ;;
+  debian-checks) packages=("${debian_checks[@]}") ;;
+  reprotest) packages=("${reprotest[@]}") ;;
   check-release) packages=("${check_release[@]}") ;;
   format) packages=("${format[@]}") ;;
   fuzz) packages=("${fuzz[@]}") ;;
   screenshots) packages=("${screenshots[@]}") ;;
   test-on-debian) packages=("${test_on_debian[@]}") ;;
   *)
-    echo "usage: $0 run|test|bench|package|deb|check-release|format|fuzz|screenshots|test-on-debian" >&2
+    echo "usage: $0 run|test|bench|package|deb|debian-checks|reprotest|check-release|format|fuzz|screenshots|test-on-debian" >&2
     exit 2
     ;;
 esac

@@ -8,7 +8,8 @@
 # mirror that apt on this machine uses, and the project's files (tracked and new, not ignored)
 # are copied into it. In it, as a new user would: `make run`, kept open under a virtual display
 # (an Xvfb of this machine) until its window shows; `make package`, which builds the .deb and
-# passes lintian; `make test`; then `make check-release`, the release build's own checks. Each
+# passes lintian; `make test`; `make check-release`, the release build's own checks; then
+# `make debian-checks`, Debian's checks of the source package (debian-package-checks.sh). Each
 # phase is a function run by run_phase, which prints its time as it ends; the last line printed
 # is the verdict, built from what each phase passed or the first failure, a signal included.
 #
@@ -238,9 +239,23 @@ phase_tests() {
   passed "make $target: $summary"
 }
 
+# phase_debian_checks: Debian's own checks of the Debian source package in the chroot
+# (scripts/debian-package-checks.sh), each named in the verdict.
+phase_debian_checks() {
+  local log="$logs/make-debian-checks.log" status=0 line
+  in_chroot "$make_limit" "$log" "make debian-checks RELEASE=$release" \
+    DAYVANE_REPROTEST="${DAYVANE_REPROTEST:-0}" || status=$?
+  grep -E '^(== |\[time\] |[EWIPX]: |  [a-z0-9+.-]+: |debian-package-checks )' "$log" || true
+  [ "$status" -ne 124 ] || fail "make debian-checks did not end within $make_limit s"
+  line=$(grep '^debian-package-checks ' "$log" | tail -n 1 || true)
+  [[ $line == *": PASSED: "* ]] || { tail -40 "$log"; fail "make debian-checks: ${line#*: }"; }
+  passed "Debian's checks: ${line#*: PASSED: }"
+}
+
 run_phase "debootstrap $release from the machine's Debian mirror into $root" phase_debootstrap
 run_phase "the project's files into /work/dayvane" phase_copy_project
 run_phase "make run" phase_make_run
 run_phase "make package" phase_make_package
 run_phase "make test" phase_tests test
 run_phase "make check-release" phase_tests check-release
+run_phase "make debian-checks" phase_debian_checks
