@@ -212,12 +212,12 @@ autopkgtest_status=0
 autopkgtest --no-built-binaries --output-dir="$work/autopkgtest" \
   "$work/dayvane_${version}_$arch.deb" "$work/$dsc" -- schroot "$chroot_name" \
   >"$work/autopkgtest.log" 2>&1 || autopkgtest_status=$?
-sed -n '/^@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$work/autopkgtest.log"
+sed -n '/@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$work/autopkgtest.log"
 if [ "$autopkgtest_status" -ne 0 ]; then
   tail -60 "$work/autopkgtest.log"
   fail "autopkgtest (status $autopkgtest_status)"
 fi
-tests=$(sed -n '/^@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$work/autopkgtest.log" | grep -c ' PASS' || true)
+tests=$(sed -n '/@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$work/autopkgtest.log" | grep -c ' PASS$' || true)
 passed autopkgtest "passed ($tests tests)"
 
 echo "== piuparts on a minimal $release"
@@ -242,10 +242,10 @@ if [ "${DAYVANE_REPROTEST:-0}" = 1 ]; then
   apt-get build-dep -y -q "$work/dayvane-${version%-*}/" >"$work/reprotest-build-deps.log" 2>&1 ||
     { tail -20 "$work/reprotest-build-deps.log"; fail "reprotest: the Build-Depends"; }
   reprotest_status=0
-  (cd "$work" && reprotest --min-cpus="$(nproc)" --store-dir="$work/reprotest" \
+  (cd "$work" && reprotest --verbose --min-cpus="$(nproc)" --store-dir="$work/reprotest" \
     --variations=+all,-user_group,-domain_host,-fileordering "$dsc" -- null) \
     >"$work/reprotest.log" 2>&1 || reprotest_status=$?
-  grep -E '^(Reproduction|reprotest: )' "$work/reprotest.log" || true
+  grep -E -i '^(Reproduction|reprotest: )|vary|variation' "$work/reprotest.log" | head -20 || true
   [ "$reprotest_status" -eq 0 ] || { tail -40 "$work/reprotest.log"; fail "reprotest (status $reprotest_status)"; }
   passed reprotest "reproducible (build path, locale, time zone, time and more varied)"
 fi
