@@ -65,8 +65,10 @@ trap 'end_sessions || true' EXIT
 echo "== the tools"
 bash "$project/scripts/install-deps.sh" debian-checks >/dev/null
 [ "${DAYVANE_REPROTEST:-0}" = 1 ] && bash "$project/scripts/install-deps.sh" reprotest >/dev/null
-# schroot keeps its locks in /run/lock, which a system that did not boot may lack.
+# schroot keeps its locks in /run/lock, which a system that did not boot may lack; a chroot made
+# in a private folder may have a root folder that only root can enter, unlike a Debian system's.
 mkdir -p /run/lock
+chmod go+rx /
 id "$builder" >/dev/null 2>&1 || useradd --create-home "$builder"
 adduser --quiet "$builder" sbuild
 rm -rf "$work"

@@ -51,7 +51,7 @@ package=("${run[@]}" dpkg-dev file lintian devscripts)
 
 # make deb: debhelper and what makes the tarball, and the Build-Depends of debian/control.
 deb=("${run[@]}" dpkg-dev debhelper git xz-utils
-  libgtest-dev python3 ncal locales desktop-file-utils appstream)
+  libgtest-dev python3 python3-numpy python3-dateutil faketime ncal locales desktop-file-utils appstream)
 
 # Debian's checks of the source package (scripts/debian-package-checks.sh): what builds it, the
 # clean chroot and sbuild, lintian, blhc, hardening-check and mergechanges (devscripts),
