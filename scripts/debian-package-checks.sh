@@ -144,7 +144,7 @@ echo "== lintian"
 # excused; an error never does; any other tag that has no reason here is printed as such.
 declare -A reasons=(
   [initial-upload-closes-no-bugs]="excused: a first upload closes its ITP bug, and the package has none yet"
-  [newer-standards-version]="excused on Debian 12 alone: its lintian knows the policy up to 4.6.2, and the package follows Debian 13's"
+  [newer-standards-version]="excused: on Debian 12 alone, its lintian knows the policy up to 4.6.2, and the package follows Debian 13's"
   [debian-watch-file-is-missing]="the project has no public release home yet for uscan to watch"
   [upstream-metadata-missing-bug-tracking]="the project has no public bug tracker yet"
   [upstream-metadata-missing-repository]="the project has no public repository yet"
