@@ -100,11 +100,14 @@ passed source
 
 echo "== sbuild in a clean chroot of $release"
 # The buildd set and nothing else, as the buildds' chroots are; each use is a session of its own
-# over it, which ends with the session.
+# over it, which ends with the session. The archive's package lists stay: sbuild refreshes them
+# itself, but autopkgtest installs the tests' Depends, and apt-utils for its own repository of
+# the built package, with what the testbed's apt already knows.
 base=/srv/chroot/$chroot_name
 rm -rf "$base"
 mkdir -p "$(dirname "$base")"
-mmdebstrap --quiet --variant=buildd --mode=root "$release" "$base" "$mirror" >"$work/mmdebstrap.log" 2>&1 || {
+mmdebstrap --quiet --variant=buildd --mode=root --skip=cleanup/apt/lists "$release" "$base" "$mirror" \
+  >"$work/mmdebstrap.log" 2>&1 || {
   tail -20 "$work/mmdebstrap.log"
   fail "mmdebstrap $release"
 }
