@@ -109,14 +109,20 @@ packages_installed() {
   "${step[@]}"
 }
 
-# The logs that outlive the chroot: every test's whole output.
+# The logs that outlive the chroot: every test's whole output, and each Debian check's.
 before_removal() {
-  local build
+  local build log
   for build in test release; do
     if [ -f "$root/work/dayvane/build/$build/Testing/Temporary/LastTest.log" ]; then
       cp "$root/work/dayvane/build/$build/Testing/Temporary/LastTest.log" "$logs/ctest-$build.log"
     fi
   done
+  # Only files of the chroot itself: no link that would lead the copy out of it.
+  [ ! -L "$root/work" ] && [ ! -L "$root/work/debian" ] || return 0
+  for log in "$root"/work/debian/*.log; do
+    [ -f "$log" ] && [ ! -L "$log" ] && cp "$log" "$logs/debian-${log##*/}"
+  done
+  return 0
 }
 
 phase_debootstrap() {
