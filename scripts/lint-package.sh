@@ -14,7 +14,7 @@ packages=("$build"/dayvane_*.deb)
   exit 1
 }
 echo "lintian ${packages[0]##*/}:"
-options=(--fail-on error,warning)
+options=(--fail-on "error,warning")
 # Newer lintian runs as root only when told that it may.
 lintian_help=$(lintian --help 2>&1 || true)
 if grep -q -- --allow-root <<<"$lintian_help"; then options+=(--allow-root); fi
