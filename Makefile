@@ -14,7 +14,7 @@ TEST_CONFIGURE = cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DDAYVANE_SAN
 TIMED = bash scripts/timed.sh
 
 .PHONY: build run test test-at-moments check-release soak bench fuzz package dist deb debian-checks \
-	reprotest screenshots format format-check test-on-debian clean
+	reprotest screenshots format format-check lint test-on-debian clean
 
 # The release build of the two programs into build/release: nothing is installed or started.
 build:
@@ -102,6 +102,13 @@ format:
 format-check:
 	@bash scripts/install-deps.sh format
 	clang-format --dry-run --Werror $(SOURCES)
+
+# shellcheck on every shell script that git lists and cppcheck's unused-function check of src/;
+# make test runs them too.
+lint:
+	@bash scripts/install-deps.sh lint
+	$(TIMED) "shellcheck" bash scripts/lint.sh shellcheck
+	$(TIMED) "cppcheck" bash scripts/lint.sh cppcheck
 
 # `make run`, `make package` and `make test` on a fresh Debian of a release, in a throwaway chroot,
 # and Debian's own checks of the source package there (scripts/debian-package-checks.sh).

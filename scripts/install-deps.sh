@@ -11,6 +11,7 @@
 #   install-deps.sh debian-checks   Debian's checks of the source package (and reprotest's)
 #   install-deps.sh check-release   the tests' packages and the benchmarks'
 #   install-deps.sh format    the format check
+#   install-deps.sh lint      the static checks: shellcheck and cppcheck
 #   install-deps.sh fuzz      clang and libFuzzer's runtime
 #   install-deps.sh screenshots   the above build, and what takes the pictures of the windows
 #   install-deps.sh test-on-debian   what makes and drives the throwaway chroot of a Debian release
@@ -24,11 +25,16 @@ set -euo pipefail
 # Qt's own translations and the font the windows use.
 run=(cmake make g++ qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-liberation2)
 
+# The static checks (scripts/lint.sh): shellcheck on the shell scripts, cppcheck's unused-function
+# check on the sources; git lists the tree.
+lint=(shellcheck cppcheck git)
+
 # The tests: GoogleTest, Qt's private headers (the accessibility tests and the window system's
 # part that the tests play), the compiler cache, the X and Wayland servers and what drives them,
 # the accessibility bus with the system python's bindings, the screen reader whose speech the
-# tests read, the clock held for the program under test, the locale sources, the packaging validators and the independent calendars that
-# the terminal calendar is checked against.
+# tests read, the clock held for the program under test, the locale sources, the packaging
+# validators, the independent calendars that the terminal calendar is checked against, and the
+# static checks of the scripts and the sources.
 test=(
   "${run[@]}"
   qt6-base-private-dev
@@ -41,6 +47,7 @@ test=(
   locales fonts-dejavu-core
   desktop-file-utils appstream
   ncal python3-numpy python3-dateutil
+  "${lint[@]}"
 )
 
 # The benchmarks: Google Benchmark, ncal to time the terminal calendar against, and the X server
@@ -85,11 +92,12 @@ case "$use" in
   reprotest) packages=("${reprotest[@]}") ;;
   check-release) packages=("${check_release[@]}") ;;
   format) packages=("${format[@]}") ;;
+  lint) packages=("${lint[@]}") ;;
   fuzz) packages=("${fuzz[@]}") ;;
   screenshots) packages=("${screenshots[@]}") ;;
   test-on-debian) packages=("${test_on_debian[@]}") ;;
   *)
-    echo "usage: $0 run|test|bench|package|deb|debian-checks|reprotest|check-release|format|fuzz|screenshots|test-on-debian" >&2
+    echo "usage: $0 run|test|bench|package|deb|debian-checks|reprotest|check-release|format|lint|fuzz|screenshots|test-on-debian" >&2
     exit 2
     ;;
 esac
