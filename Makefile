@@ -113,17 +113,17 @@ lint:
 # `make run`, `make package` and `make test` on a fresh Debian of a release, in a throwaway chroot,
 # and Debian's own checks of the source package there (scripts/debian-package-checks.sh).
 test-on-debian:
-	bash scripts/test-on-debian.sh $(RELEASE)
+	JOBS=$(JOBS) bash scripts/test-on-debian.sh $(RELEASE)
 
 # Debian's checks of the source package (sbuild, lintian, blhc, hardening-check, autopkgtest,
 # piuparts), as root on a throwaway Debian system of the release: test-on-debian runs them in its
 # chroot.
 debian-checks:
-	bash scripts/debian-package-checks.sh $(RELEASE)
+	JOBS=$(JOBS) bash scripts/debian-package-checks.sh $(RELEASE)
 
 # The same, with reprotest's two builds of the source package added to Debian's checks.
 reprotest:
-	DAYVANE_REPROTEST=1 bash scripts/test-on-debian.sh $(RELEASE)
+	DAYVANE_REPROTEST=1 JOBS=$(JOBS) bash scripts/test-on-debian.sh $(RELEASE)
 
 clean:
 	rm -rf build

@@ -4,7 +4,8 @@
 # from the project's folder on a throwaway Debian system of the release (the chroot of
 # test-on-debian.sh): it installs the tools it needs, and leaves its files in /work/debian.
 #
-#   debian-package-checks.sh RELEASE        DAYVANE_REPROTEST=1 adds reprotest
+#   debian-package-checks.sh RELEASE        DAYVANE_REPROTEST=1 adds reprotest; JOBS (by default
+#                                           one a processor) is sbuild's number of jobs
 #
 # - source: the source package, built as `make deb` builds it (scripts/deb.sh), from this folder
 #   as one commit of a repository of its own;
@@ -33,6 +34,7 @@ work=/work/debian
 arch=$(dpkg --print-architecture)
 chroot_name=dayvane-$release-$arch
 builder=builder  # the normal user who builds, as a buildd's user does
+jobs=${JOBS:-$(nproc)}
 verdicts=()
 
 say() { echo "debian-package-checks $release: $*"; }
@@ -130,7 +132,7 @@ root-users=root,$builder
 profile=sbuild
 EOF
 sbuild_status=0
-as_builder sbuild --chroot-mode=schroot --chroot="$chroot_name" --dist="$release" --arch-all --arch-any \
+as_builder sbuild --chroot-mode=schroot --chroot="$chroot_name" --dist="$release" --jobs="$jobs" --arch-all --arch-any \
   --no-run-lintian --no-run-piuparts --no-run-autopkgtest --nolog "$dsc" >"$work/sbuild.log" 2>&1 ||
   sbuild_status=$?
 if [ "$sbuild_status" -ne 0 ]; then

@@ -18,7 +18,9 @@
 # processes (nor they its); its files in folders that mktemp makes in TMPDIR (/var/tmp when
 # unset), the chroot removed at the end once nothing is mounted under it, the logs kept in the
 # folder whose path it prints. The compiler cache of this machine's
-# /var/cache/dayvane/ccache-RELEASE is lent to the chroot when ccache is installed here.
+# /var/cache/dayvane/ccache-RELEASE is lent to the chroot when ccache is installed here. JOBS,
+# when set, is the number of jobs of each build and test run in the chroot (sbuild's too); by
+# default, one a processor.
 # Needs root; installs debootstrap, Xvfb, xauth and x11-utils on this machine when they are missing.
 set -Eeuo pipefail
 
@@ -38,6 +40,8 @@ run_timeout=${DAYVANE_RUN_TIMEOUT:-1800} # seconds for `make run` to show its wi
 [[ "$run_timeout" =~ ^[0-9]+$ ]] || fail "DAYVANE_RUN_TIMEOUT \"$run_timeout\" is no number of seconds"
 keep_open=10     # seconds the window must then stay open
 make_limit=3600  # seconds that one make in the chroot may take
+jobs=${JOBS:-}
+[[ "$jobs" =~ ^[0-9]*$ ]] || fail "JOBS \"$jobs\" is no number of jobs"
 
 # The first Debian archive among apt's sources (deb822 or one-line form), not its security
 # archive. DAYVANE_DEBIAN_MIRROR chooses another.
@@ -76,15 +80,16 @@ command -v ccache >/dev/null && ccache_dir=/var/cache/dayvane/ccache-$release
 
 # chroot_words COMMAND [VARIABLE=VALUE ...]: sets step to the words that run COMMAND in the
 # project's folder in the chroot, in a PID namespace of its own, with a clean environment and
-# the variables given.
+# the variables given, the compiler cache's and JOBS among them.
 chroot_words() {
   local command=$1
   shift
-  local cache=()
-  [ -n "$ccache_dir" ] && cache=(CCACHE_DIR=/var/cache/ccache)
+  local settings=()
+  [ -z "$ccache_dir" ] || settings+=(CCACHE_DIR=/var/cache/ccache)
+  [ -z "$jobs" ] || settings+=(JOBS="$jobs")
   step_words "$root/proc"
   step+=(chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8
-    TERM=dumb DEBIAN_FRONTEND=noninteractive "${cache[@]}" "$@"
+    TERM=dumb DEBIAN_FRONTEND=noninteractive "${settings[@]}" "$@"
     /bin/bash -c "cd /work/dayvane && $command")
 }
 
