@@ -3,8 +3,7 @@
 # The tree's static checks, each failing on any finding:
 #
 #   lint.sh shellcheck   shellcheck on every shell script of the tree
-#   lint.sh cppcheck     cppcheck's unused-function check of src/, the functions that Qt calls
-#                        excused in .ci/cppcheck-suppressions.xml with their reasons
+#   lint.sh cppcheck     cppcheck's unused-function check of src/
 #   lint.sh              both
 #
 # The scripts are found in the files that git lists (tracked, and new ones not ignored), so that a
@@ -13,24 +12,31 @@
 # ("# shellcheck shell=bash": the pieces that scripts source, the bash completion). Outside a git
 # checkout (the copy that test-on-debian makes in its chroot) a throwaway repository lists the
 # tree, so that .gitignore still leaves the build folders out. shellcheck reads .shellcheckrc.
+#
+# cppcheck reads the sources alone, without Qt's headers. Debian 12's cppcheck (2.10) then takes
+# a function that overrides one of a Qt class for a function that nothing calls: the functions
+# that Qt calls are excused in .ci/cppcheck-suppressions.xml, each with its reason, and an excuse
+# that no longer matches is reported ("information"). Newer ones (Debian 13's 2.17) know that
+# an override is called through its base class and report none of them, nor the Qt headers that
+# they do not look for (missingIncludeSystem); with "information" they note which checkers ran
+# and where they stopped following branches, which the exhaustive check level takes away. Which
+# kind this cppcheck is, a probe of one override tells.
 set -euo pipefail
 
 top=$(cd "$(dirname "$0")/.." && pwd -P)
 cd "$top"
 
-# The command that lists the tree's files, NUL-terminated.
-listing=(git ls-files -z --cached --others --exclude-standard)
-scratch=
-trap '[ -z "$scratch" ] || rm -rf "$scratch"' EXIT
-if [ "$(git rev-parse --show-toplevel 2>/dev/null)" != "$top" ]; then
-  scratch=$(mktemp -d)
-  git init -q "$scratch"
-  listing=(git --git-dir="$scratch/.git" --work-tree="$top" ls-files -z --others --exclude-standard)
-fi
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 
-# The tree's files that are there (a deleted file stays listed until the deletion is committed).
+# The tree's files that are there (a deleted file stays listed until the deletion is committed),
+# NUL-terminated.
 tree_files() {
-  local file
+  local file listing=(git ls-files -z --cached --others --exclude-standard)
+  if [ "$(git rev-parse --show-toplevel 2>/dev/null)" != "$top" ]; then
+    git init -q "$scratch/tree"
+    listing=(git --git-dir="$scratch/tree/.git" --work-tree="$top" ls-files -z --others --exclude-standard)
+  fi
   "${listing[@]}" | while IFS= read -r -d '' file; do
     [ -f "$file" ] && printf '%s\0' "$file"
   done
@@ -56,13 +62,24 @@ check_scripts() {
   echo "shellcheck: nothing found"
 }
 
-# "information" reports a suppression that no longer matches, so that the list never outlives
-# the code it excuses.
+# Whether this cppcheck reports an override of a function of a class it cannot see as unused.
+reports_overrides() {
+  printf '%s\n' 'struct Shown : Unseen {' '  void paint() override;' '};' 'void Shown::paint() {}' \
+    >"$scratch/override.cpp"
+  cppcheck -q --enable=unusedFunction --std=c++20 "$scratch/override.cpp" 2>&1 |
+    grep -q "'paint' is never used"
+}
+
 check_unused_functions() {
+  local words=(cppcheck -q --enable="unusedFunction,information" --std=c++20 --library=qt -I src
+    --error-exitcode=1)
+  if reports_overrides; then
+    words+=(--suppress=missingIncludeSystem --suppress-xml=.ci/cppcheck-suppressions.xml)
+  else
+    words+=(--check-level=exhaustive --suppress=checkersReport)
+  fi
   echo "cppcheck $(cppcheck --version | sed 's/^Cppcheck //'): unused functions in src"
-  cppcheck -q --enable=unusedFunction,information --std=c++20 --library=qt -I src \
-    --suppress=missingIncludeSystem --suppress-xml=.ci/cppcheck-suppressions.xml \
-    --error-exitcode=1 src || { echo "cppcheck: FAILED" >&2; return 1; }
+  "${words[@]}" src || { echo "cppcheck: FAILED" >&2; return 1; }
   echo "cppcheck: nothing found"
 }
 
