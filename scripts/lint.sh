@@ -48,7 +48,8 @@ is_shell_script() {
   case $1 in *.sh | *.bash) return 0 ;; esac
   IFS= read -r first <"$1" 2>/dev/null || [ -n "$first" ] || return 1
   [[ $first =~ ^#!.*[/[:space:]](ba|da)?sh([[:space:]]|$) ]] && return 0
-  head -n 5 "$1" | grep -q '^# shellcheck shell='
+  # grep -c reads to the end: -q would end the pipe under head.
+  head -n 5 -- "$1" | grep -c '^# shellcheck shell=' >/dev/null
 }
 
 check_scripts() {
@@ -63,11 +64,13 @@ check_scripts() {
 }
 
 # Whether this cppcheck reports an override of a function of a class it cannot see as unused.
+# Its whole report is read first: grep -q would end the pipe at the first match.
 reports_overrides() {
+  local report
   printf '%s\n' 'struct Shown : Unseen {' '  void paint() override;' '};' 'void Shown::paint() {}' \
     >"$scratch/override.cpp"
-  cppcheck -q --enable=unusedFunction --std=c++20 "$scratch/override.cpp" 2>&1 |
-    grep -q "'paint' is never used"
+  report=$(cppcheck -q --enable=unusedFunction --std=c++20 "$scratch/override.cpp" 2>&1 || true)
+  grep -q "'paint' is never used" <<<"$report"
 }
 
 check_unused_functions() {
