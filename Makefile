@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The front door: every target installs what is missing, then hands over to CMake.
+# The front door: every target but the first installs what is missing, then hands over to CMake.
+# The first, what a plain `make` does, builds the program and does nothing else.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
@@ -16,8 +17,13 @@ TEST_CONFIGURE = cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DDAYVANE_SAN
 	-DCMAKE_DISABLE_PRECOMPILE_HEADERS=$(if $(filter OFF,$(PRECOMPILED_HEADERS)),ON,OFF)
 TIMED = bash scripts/timed.sh
 
-.PHONY: run test test-at-moments check-release soak bench fuzz package screenshots format \
-	format-check test-on-debian clean
+.PHONY: build run test test-at-moments check-release soak bench fuzz package dist deb debian-checks \
+	reprotest screenshots format format-check lint test-on-debian clean
+
+# The release build of the two programs into build/release: nothing is installed or started.
+build:
+	$(RELEASE_CONFIGURE) -DDAYVANE_BUILD_BENCH=OFF
+	cmake --build build/release -j $(JOBS) --target dayvane
 
 run:
 	@bash scripts/install-deps.sh run
@@ -68,6 +74,16 @@ package:
 	cd build/release && cpack --config CPackConfig.cmake
 	bash scripts/lint-package.sh build/release
 
+# The release tarball from git: build/dist/dayvane-<version>.tar.xz, without debian/.
+dist:
+	bash scripts/dist.sh
+
+# The Debian source package and binary packages, built by dpkg-buildpackage from that tarball
+# and debian/: build/deb/.
+deb:
+	@bash scripts/install-deps.sh deb
+	bash scripts/deb.sh
+
 # The README's pictures of the main window, taken of the release program under Xvfb.
 screenshots:
 	@bash scripts/install-deps.sh screenshots
@@ -91,9 +107,27 @@ format-check:
 	@bash scripts/install-deps.sh format
 	clang-format --dry-run --Werror $(SOURCES)
 
-# `make run`, `make package` and `make test` on a fresh Debian of a release, in a throwaway chroot.
+# shellcheck on every shell script that git lists and cppcheck's unused-function check of src/;
+# make test runs them too.
+lint:
+	@bash scripts/install-deps.sh lint
+	$(TIMED) "shellcheck" bash scripts/lint.sh shellcheck
+	$(TIMED) "cppcheck" bash scripts/lint.sh cppcheck
+
+# `make run`, `make package` and `make test` on a fresh Debian of a release, in a throwaway chroot,
+# and Debian's own checks of the source package there (scripts/debian-package-checks.sh).
 test-on-debian:
-	bash scripts/test-on-debian.sh $(RELEASE)
+	JOBS=$(JOBS) bash scripts/test-on-debian.sh $(RELEASE)
+
+# Debian's checks of the source package (sbuild, lintian, blhc, hardening-check, autopkgtest,
+# piuparts), as root on a throwaway Debian system of the release: test-on-debian runs them in its
+# chroot.
+debian-checks:
+	JOBS=$(JOBS) bash scripts/debian-package-checks.sh $(RELEASE)
+
+# The same, with reprotest's two builds of the source package added to Debian's checks.
+reprotest:
+	DAYVANE_REPROTEST=1 JOBS=$(JOBS) bash scripts/test-on-debian.sh $(RELEASE)
 
 clean:
 	rm -rf build

@@ -39,6 +39,9 @@ function(dayvane_test_program target)
     target_compile_options(${target} PRIVATE -O0)
   endif()
   # Each test is a process of its own, and a position-independent test program spends a quarter
-  # of its start-up relocating itself: a test program is linked at a fixed address.
-  target_link_options(${target} PRIVATE -no-pie)
+  # of its start-up relocating itself: a test program is linked at a fixed address, but in a
+  # distribution's build, whose builder chose position-independent programs.
+  if(NOT DAYVANE_DISTRIBUTION_FLAGS)
+    target_link_options(${target} PRIVATE -no-pie)
+  endif()
 endfunction()

@@ -7,8 +7,11 @@
 #   install-deps.sh test      the above, and the tests
 #   install-deps.sh bench     the above build, and the benchmarks
 #   install-deps.sh package   the above build, and the Debian package with its check
+#   install-deps.sh deb       the Debian source package's Build-Depends, and dpkg-buildpackage
+#   install-deps.sh debian-checks   Debian's checks of the source package (and reprotest's)
 #   install-deps.sh check-release   the tests' packages and the benchmarks'
 #   install-deps.sh format    the format check
+#   install-deps.sh lint      the static checks: shellcheck and cppcheck
 #   install-deps.sh fuzz      clang and libFuzzer's runtime
 #   install-deps.sh screenshots   the above build, and what takes the pictures of the windows
 #   install-deps.sh test-on-debian   what makes and drives the throwaway chroot of a Debian release
@@ -22,11 +25,16 @@ set -euo pipefail
 # Qt's own translations and the font the windows use.
 run=(cmake make g++ qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-liberation2)
 
+# The static checks (scripts/lint.sh): shellcheck on the shell scripts, cppcheck's unused-function
+# check on the sources; git lists the tree.
+lint=(shellcheck cppcheck git)
+
 # The tests: GoogleTest, Qt's private headers (the accessibility tests and the window system's
 # part that the tests play), the compiler cache, the X and Wayland servers and what drives them,
 # the accessibility bus with the system python's bindings, the screen reader whose speech the
-# tests read, the clock held for the program under test, the locale sources, the packaging validators and the independent calendars that
-# the terminal calendar is checked against.
+# tests read, the clock held for the program under test, the locale sources, the packaging
+# validators, the independent calendars that the terminal calendar is checked against, and the
+# static checks of the scripts and the sources.
 test=(
   "${run[@]}"
   qt6-base-private-dev
@@ -39,6 +47,7 @@ test=(
   locales fonts-dejavu-core
   desktop-file-utils appstream
   ncal python3-numpy python3-dateutil
+  "${lint[@]}"
 )
 
 # The benchmarks: Google Benchmark, ncal to time the terminal calendar against, and the X server
@@ -46,6 +55,17 @@ test=(
 bench=("${run[@]}" qt6-base-private-dev libbenchmark-dev ncal dateutils xvfb)
 
 package=("${run[@]}" dpkg-dev file lintian devscripts)
+
+# make deb: debhelper and what makes the tarball, and the Build-Depends of debian/control.
+deb=("${run[@]}" dpkg-dev debhelper git xz-utils
+  libgtest-dev python3 python3-numpy python3-dateutil faketime ncal locales desktop-file-utils appstream)
+
+# Debian's checks of the source package (scripts/debian-package-checks.sh): what builds it, the
+# clean chroot and sbuild, lintian, blhc, hardening-check and mergechanges (devscripts),
+# autopkgtest and piuparts; reprotest with what varies the time and the locale.
+debian_checks=(dpkg-dev debhelper git xz-utils mmdebstrap schroot sbuild lintian blhc devscripts
+  autopkgtest piuparts adduser)
+reprotest=(reprotest faketime locales-all)
 
 # The release build's own checks: the tests' packages and the benchmarks'.
 check_release=("${test[@]}" libbenchmark-dev)
@@ -67,13 +87,17 @@ case "$use" in
   test) packages=("${test[@]}") ;;
   bench) packages=("${bench[@]}") ;;
   package) packages=("${package[@]}") ;;
+  deb) packages=("${deb[@]}") ;;
+  debian-checks) packages=("${debian_checks[@]}") ;;
+  reprotest) packages=("${reprotest[@]}") ;;
   check-release) packages=("${check_release[@]}") ;;
   format) packages=("${format[@]}") ;;
+  lint) packages=("${lint[@]}") ;;
   fuzz) packages=("${fuzz[@]}") ;;
   screenshots) packages=("${screenshots[@]}") ;;
   test-on-debian) packages=("${test_on_debian[@]}") ;;
   *)
-    echo "usage: $0 run|test|bench|package|check-release|format|fuzz|screenshots|test-on-debian" >&2
+    echo "usage: $0 run|test|bench|package|deb|debian-checks|reprotest|check-release|format|lint|fuzz|screenshots|test-on-debian" >&2
     exit 2
     ;;
 esac

@@ -14,40 +14,16 @@ packages=("$build"/dayvane_*.deb)
   exit 1
 }
 echo "lintian ${packages[0]##*/}:"
-options=(--fail-on error,warning)
+options=(--fail-on "error,warning")
 # Newer lintian runs as root only when told that it may.
 lintian_help=$(lintian --help 2>&1 || true)
 if grep -q -- --allow-root <<<"$lintian_help"; then options+=(--allow-root); fi
 lintian "${options[@]}" "${packages[0]}"
 echo "lintian: no error and no warning"
 
-# Debian's hardening check of the package's two programs. Some items cannot say yes on Debian 12
-# and 13, whatever the build does, and are left out of the verdict here:
-# - control-flow protection: the C library's start files (Scrt1.o, crti.o, crtn.o) carry no IBT
-#   or SHSTK note, so the linker drops the note from every program (Debian's own /usr/bin/ls
-#   included). The objects compiled for the two programs carry it, which the loop below checks
-#   instead;
-# - fortified functions in the window program: the only fortifiable calls it makes are the
-#   standard library's inline copies into buffers of a size known only at run time, which the
-#   compiler cannot check. The terminal program's formatted writes into fixed buffers are
-#   fortified, and its check keeps the item;
-# - branch protection (newer hardening-check), which only ARM processors have.
-# Every other item must say yes; the output is read rather than the exit status, as the items and
-# the options that skip them differ between releases.
-echo "hardening-check:"
-unpacked=$(mktemp -d)
-trap 'rm -rf "$unpacked"' EXIT
-dpkg-deb -x "${packages[0]}" "$unpacked"
-excused="Control flow integrity"
-[ "$(dpkg --print-architecture)" = arm64 ] || excused+="|Branch Protection"
-hardened() {
-  local report
-  report=$(hardening-check "$1" || true)
-  printf '%s\n' "$report"
-  ! grep -E '^ [^:]+: no\b' <<<"$report" | grep -Ev "^ ($2): no\b"
-}
-hardened "$unpacked/usr/bin/dayvane" "$excused|Fortify Source functions" || exit 1
-hardened "$unpacked/usr/bin/dayvane-cal" "$excused" || exit 1
+# Debian's hardening check of the package's two programs; control-flow protection, which it
+# cannot find in any Debian program, is checked in the objects compiled for them instead.
+bash "$(dirname "$0")/hardening-report.sh" "${packages[0]}"
 
 unmarked=0
 while IFS= read -r -d '' object; do

@@ -18,6 +18,7 @@ set_name=${1:?$usage}
 program=$(realpath "${2:?$usage}")
 folder=${3:?$usage}
 tests_x11="$(dirname "$0")/../tests/x11"
+# shellcheck source=tests/x11/xvfb_session.sh
 source "$tests_x11/xvfb_session.sh"
 
 mkdir -p "$folder"

@@ -8,7 +8,8 @@
 # mirror that apt on this machine uses, and the project's files (tracked and new, not ignored)
 # are copied into it. In it, as a new user would: `make run`, kept open under a virtual display
 # (an Xvfb of this machine) until its window shows; `make package`, which builds the .deb and
-# passes lintian; `make test`; then `make check-release`, the release build's own checks. Each
+# passes lintian; `make test`; `make check-release`, the release build's own checks; then
+# `make debian-checks`, Debian's checks of the source package (debian-package-checks.sh). Each
 # phase is a function run by run_phase, which prints its time as it ends; the last line printed
 # is the verdict, built from what each phase passed or the first failure, a signal included.
 #
@@ -17,7 +18,9 @@
 # processes (nor they its); its files in folders that mktemp makes in TMPDIR (/var/tmp when
 # unset), the chroot removed at the end once nothing is mounted under it, the logs kept in the
 # folder whose path it prints. The compiler cache of this machine's
-# /var/cache/dayvane/ccache-RELEASE is lent to the chroot when ccache is installed here.
+# /var/cache/dayvane/ccache-RELEASE is lent to the chroot when ccache is installed here. JOBS,
+# when set, is the number of jobs of each build and test run in the chroot (sbuild's too); by
+# default, one a processor.
 # Needs root; installs debootstrap, Xvfb, xauth and x11-utils on this machine when they are missing.
 set -Eeuo pipefail
 
@@ -37,6 +40,8 @@ run_timeout=${DAYVANE_RUN_TIMEOUT:-1800} # seconds for `make run` to show its wi
 [[ "$run_timeout" =~ ^[0-9]+$ ]] || fail "DAYVANE_RUN_TIMEOUT \"$run_timeout\" is no number of seconds"
 keep_open=10     # seconds the window must then stay open
 make_limit=3600  # seconds that one make in the chroot may take
+jobs=${JOBS:-}
+[[ "$jobs" =~ ^[0-9]*$ ]] || fail "JOBS \"$jobs\" is no number of jobs"
 
 # The first Debian archive among apt's sources (deb822 or one-line form), not its security
 # archive. DAYVANE_DEBIAN_MIRROR chooses another.
@@ -75,15 +80,16 @@ command -v ccache >/dev/null && ccache_dir=/var/cache/dayvane/ccache-$release
 
 # chroot_words COMMAND [VARIABLE=VALUE ...]: sets step to the words that run COMMAND in the
 # project's folder in the chroot, in a PID namespace of its own, with a clean environment and
-# the variables given.
+# the variables given, the compiler cache's and JOBS among them.
 chroot_words() {
   local command=$1
   shift
-  local cache=()
-  [ -n "$ccache_dir" ] && cache=(CCACHE_DIR=/var/cache/ccache)
+  local settings=()
+  [ -z "$ccache_dir" ] || settings+=(CCACHE_DIR=/var/cache/ccache)
+  [ -z "$jobs" ] || settings+=(JOBS="$jobs")
   step_words "$root/proc"
   step+=(chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8
-    TERM=dumb DEBIAN_FRONTEND=noninteractive "${cache[@]}" "$@"
+    TERM=dumb DEBIAN_FRONTEND=noninteractive "${settings[@]}" "$@"
     /bin/bash -c "cd /work/dayvane && $command")
 }
 
@@ -108,14 +114,20 @@ packages_installed() {
   "${step[@]}"
 }
 
-# The logs that outlive the chroot: every test's whole output.
+# The logs that outlive the chroot: every test's whole output, and each Debian check's.
 before_removal() {
-  local build
+  local build log
   for build in test release; do
     if [ -f "$root/work/dayvane/build/$build/Testing/Temporary/LastTest.log" ]; then
       cp "$root/work/dayvane/build/$build/Testing/Temporary/LastTest.log" "$logs/ctest-$build.log"
     fi
   done
+  # Only files of the chroot itself: no link that would lead the copy out of it.
+  [ ! -L "$root/work" ] && [ ! -L "$root/work/debian" ] || return 0
+  for log in "$root"/work/debian/*.log; do
+    [ -f "$log" ] && [ ! -L "$log" ] && cp "$log" "$logs/debian-${log##*/}"
+  done
+  return 0
 }
 
 phase_debootstrap() {
@@ -238,9 +250,23 @@ phase_tests() {
   passed "make $target: $summary"
 }
 
+# phase_debian_checks: Debian's own checks of the Debian source package in the chroot
+# (scripts/debian-package-checks.sh), each named in the verdict.
+phase_debian_checks() {
+  local log="$logs/make-debian-checks.log" status=0 line
+  in_chroot "$make_limit" "$log" "make debian-checks RELEASE=$release" \
+    DAYVANE_REPROTEST="${DAYVANE_REPROTEST:-0}" || status=$?
+  grep -E '^(== |\[time\] |[EWIPX]: |  [a-z0-9+.-]+: |debian-package-checks )' "$log" || true
+  [ "$status" -ne 124 ] || fail "make debian-checks did not end within $make_limit s"
+  line=$(grep '^debian-package-checks ' "$log" | tail -n 1 || true)
+  [[ $line == *": PASSED: "* ]] || { tail -40 "$log"; fail "make debian-checks: ${line#*: }"; }
+  passed "Debian's checks: ${line#*: PASSED: }"
+}
+
 run_phase "debootstrap $release from the machine's Debian mirror into $root" phase_debootstrap
 run_phase "the project's files into /work/dayvane" phase_copy_project
 run_phase "make run" phase_make_run
 run_phase "make package" phase_make_package
 run_phase "make test" phase_tests test
 run_phase "make check-release" phase_tests check-release
+run_phase "make debian-checks" phase_debian_checks

@@ -1,10 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Sourced by the scripts that read the program over the accessibility bus. Needs: workdir,
 # started_pids and fail from the sourcing script.
 
 # start_session_bus: a private session bus, which starts the accessibility bus on demand; both
 # end with it. Exports DBUS_SESSION_BUS_ADDRESS.
 start_session_bus() {
+  : "${workdir:?the sourcing script sets workdir}"
   dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$workdir/bus" \
     >"$workdir/bus.log" 2>&1 &
   started_pids+=($!)

@@ -103,11 +103,11 @@ for option in "${offered[@]}"; do
   grep -q -- "$option\\b" <<<"$help" ||
     { echo "FAIL: $option is completed but not in --help"; failures=$((failures + 1)); }
 done
-for option in $(grep -o -- '\(^\|[ [,]\)--\?[a-zA-Z3][-a-z]*' <<<"$options_text" |
-  grep -o -- '--\?[a-zA-Z3][-a-z]*' | sort -u); do
+while read -r option; do
   printf '%s\n' "${offered[@]}" | grep -qx -- "$option" ||
     { echo "FAIL: $option is in --help but not completed"; failures=$((failures + 1)); }
-done
+done < <(grep -o -- '\(^\|[ [,]\)--\?[a-zA-Z3][-a-z]*' <<<"$options_text" |
+  grep -o -- '--\?[a-zA-Z3][-a-z]*' | sort -u)
 
 [ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
 echo "PASS: the completion"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install` puts the programs, the desktop entry, the icon, the metainfo file, the manual
-# pages, dayvane-cal's bash completion, the copyright file and the changelog in place:
+# pages, dayvane-cal's bash completion, and the copyright file and the changelog when the build
+# installs them (DAYVANE_INSTALL_PACKAGE_DOCS; a distribution's build leaves them out) in place:
 # installs the build tree under /usr of a scratch DESTDIR, checks that exactly these files are
 # there where a desktop looks for them, validates the installed desktop entry and metainfo file,
 # and lets appstreamcli check the installed tree as a whole (the metainfo's launchable finds its
@@ -50,6 +51,20 @@ DESTDIR="$root" "$cmake" --install "$build" --prefix /usr >"$scratch/install.log
 }
 
 failures=0
+package_docs=(share/doc/dayvane/copyright share/doc/dayvane/changelog.gz)
+if grep -q '^DAYVANE_INSTALL_PACKAGE_DOCS:BOOL=ON$' "$build/CMakeCache.txt"; then
+  expected_docs=("${package_docs[@]}")
+else
+  expected_docs=()
+  for file in "${package_docs[@]}"; do
+    if [ -e "$prefix/$file" ]; then
+      echo "FAIL: $file was installed by a build that leaves it to its packaging"
+      failures=$((failures + 1))
+    else
+      echo "ok: no $file"
+    fi
+  done
+fi
 for file in \
   bin/dayvane \
   bin/dayvane-cal \
@@ -59,8 +74,7 @@ for file in \
   share/man/man1/dayvane.1.gz \
   share/man/man1/dayvane-cal.1.gz \
   share/bash-completion/completions/dayvane-cal \
-  share/doc/dayvane/copyright \
-  share/doc/dayvane/changelog.gz; do
+  "${expected_docs[@]}"; do
   if [ -f "$prefix/$file" ]; then
     echo "ok: $file"
   else

@@ -27,7 +27,9 @@ expect() {  # expect pass|fail FILE WHAT
 expect pass "$desktop" "the desktop entry"
 expect pass "$metainfo" "the metainfo file"
 
-# Faults in the desktop entry: a sed expression applied to a copy => what it breaks.
+# Faults in the desktop entry: a sed expression applied to a copy => what it breaks. Each is sed's
+# own text, where "$a" appends a line.
+# shellcheck disable=SC2016
 desktop_faults=(
   '/^Name=/d => no Name'
   's/^Type=Application$/Type=Program/ => an unknown Type'

@@ -39,7 +39,7 @@ before=$(date +%s)
 read_back=$(DAYVANE_HELD_MOMENT="2027-01-01 00:00:05" "$held_clock" "$probe" "$workdir/written" |
   sort -u)
 written=$(stat -c %Y "$workdir/written")
-[ "$written" -ge "$before" ] && [ "$written" -le "$(date +%s)" ] ||
+{ [ "$written" -ge "$before" ] && [ "$written" -le "$(date +%s)" ]; } ||
   fail "a file's time set to now under the held clock is $written, not the real time"
 [ "$read_back" = "$written" ] ||
   fail "under the held clock, stat() and fstat() read the file's time as $read_back, not $written"
@@ -51,8 +51,8 @@ echo "file times stay real"
 for moment in "2027-02-29 12:00:00" "2027-01-01" "tomorrow" "2027-01-01 24:00:00"; do
   status=0
   error=$(DAYVANE_HELD_MOMENT=$moment "$held_clock" touch "$workdir/not-run" 2>&1) || status=$?
-  [ "$status" -eq 2 ] && [ ! -e "$workdir/not-run" ] &&
-    [ "$error" = "held_clock.sh: the moment \"$moment\" is not a time written YYYY-MM-DD HH:MM:SS" ] ||
+  { [ "$status" -eq 2 ] && [ ! -e "$workdir/not-run" ] &&
+    [ "$error" = "held_clock.sh: the moment \"$moment\" is not a time written YYYY-MM-DD HH:MM:SS" ]; } ||
     fail "the moment \"$moment\" gave status $status and \"$error\""
 done
 echo "what is not a moment is refused"

@@ -57,7 +57,7 @@ toplevel_of() {
 }
 main=$(toplevel_of Dayvane)
 information=$(toplevel_of "Information about")
-[ -n "$main" ] && [ -n "$information" ] || fail "no titles in the protocol log"
+{ [ -n "$main" ] && [ -n "$information" ]; } || fail "no titles in the protocol log"
 parent=$(sed -n "s/.*-> $information\.set_parent(\(xdg_toplevel[@#][0-9]*\)).*/\1/p" \
   "$workdir/program.log" | tail -n 1)
 echo "protocol: main window $main, information window $information with parent ${parent:-none}"

@@ -1,11 +1,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Shared steps of the Wayland scripts, sourced by them: a private runtime folder, a headless
 # weston on its own socket, and what the script starts, all ended on exit; the compositor's view
 # of its windows and pictures of its output.
 # Sets: workdir, XDG_RUNTIME_DIR, WAYLAND_DISPLAY, held_clock (the command that starts the
 # program with its clock held).
 
+# Both read by the sourcing scripts.
+# shellcheck disable=SC2034
 python=/usr/bin/python3  # the system's, which has the accessibility bindings
+# shellcheck disable=SC2034
 held_clock="$(dirname "${BASH_SOURCE[0]}")/../program/held_clock.sh"
 workdir=$(mktemp -d)
 started_pids=()

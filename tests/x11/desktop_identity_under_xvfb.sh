@@ -12,17 +12,19 @@ source "$here/xvfb_session.sh"
 
 start_xvfb
 start_program program.log
+declare -A ids
 main=$(window_id Dayvane)
+ids[main]=$main
 click "$main" 179 36   # the keypad button, at the right end of the year box
-keypad=$(window_id Year)
+ids[keypad]=$(window_id Year)
 click "$main" 100 141  # "About Year"
-information=$(window_id "Information about")
+ids[information]=$(window_id "Information about")
 
 # The window manager gets the sizes up to 128 pixels; larger ones come from the theme.
 expected_icons=$'Icon (16 x 16):\nIcon (22 x 22):\nIcon (24 x 24):\nIcon (32 x 32):
 Icon (48 x 48):\nIcon (64 x 64):\nIcon (128 x 128):'
 for window in main keypad information; do
-  id=${!window}
+  id=${ids[$window]}
   class=$(xprop -id "$id" -notype WM_CLASS)
   echo "$window ($id): $class"
   [ "$class" = 'WM_CLASS = "dayvane", "dayvane"' ] || fail "$window: window class $class"
@@ -32,10 +34,10 @@ for window in main keypad information; do
 done
 
 for window in keypad information; do
-  id=${!window}
+  id=${ids[$window]}
   owner=$(xprop -id "$id" -notype WM_TRANSIENT_FOR)
   echo "$window: $owner; the main window is $main"
-  [[ "$owner" =~ window\ id\ \#\ (0x[0-9a-f]+)$ ]] && [ $((BASH_REMATCH[1])) -eq $((main)) ] ||
+  { [[ "$owner" =~ window\ id\ \#\ (0x[0-9a-f]+)$ ]] && [ $((BASH_REMATCH[1])) -eq $((main)) ]; } ||
     fail "$window is not transient for the main window"
 done
 owner=$(xprop -id "$main" -notype WM_TRANSIENT_FOR)

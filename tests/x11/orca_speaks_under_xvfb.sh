@@ -40,6 +40,7 @@ if [ -z "${DAYVANE_ORCA_RUN:-}" ]; then
   exit 1
 fi
 accessibility=$here/../accessibility
+# shellcheck source=tests/accessibility/session_bus.sh
 source "$accessibility/session_bus.sh"
 source "$here/xvfb_server.sh"
 python=/usr/bin/python3  # the system's, which has Orca and the accessibility bindings

@@ -12,5 +12,5 @@ start_program program.log
 main=$(window_id Dayvane)
 read -r -a geometry <<<"$(window_geometry "$main")"
 echo "window Dayvane: ${geometry[2]} x ${geometry[3]}"
-[ "${geometry[2]}" = 199 ] && [ "${geometry[3]}" = 603 ] || fail "expected a client area of 199 x 603"
+{ [ "${geometry[2]}" = 199 ] && [ "${geometry[3]}" = 603 ]; } || fail "expected a client area of 199 x 603"
 kill -0 "$last_program_pid" || fail "the program ended by itself"

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Shared steps of the real-window scripts, sourced by them: a private Xvfb on a free display,
 # the program started on it with its clock held, windows found by title, everything ended on exit.
 # Sets: workdir, display, held_clock. Uses: program (the path of the program under test).
@@ -8,7 +9,7 @@ xvfb_pid=""
 program_pids=()
 end_session() {
   for pid in "${program_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   wait 2>/dev/null || true
   rm -rf "$workdir"
 }
@@ -40,7 +41,7 @@ start_xvfb() {
 start_program() {
   local log=$1
   shift
-  QT_QPA_PLATFORM=xcb "$held_clock" "$program" "$@" >"$workdir/$log" 2>&1 &
+  QT_QPA_PLATFORM=xcb "$held_clock" "${program:?the sourcing script sets program}" "$@" >"$workdir/$log" 2>&1 &
   program_pids+=($!)
   last_program_pid=$!
 }
@@ -83,5 +84,7 @@ click() {
   fi
 }
 
-# python3 of the system, which has the Debian modules the scripts use.
+# python3 of the system, which has the Debian modules the scripts use; read by the sourcing
+# scripts.
+# shellcheck disable=SC2034
 python=/usr/bin/python3
