@@ -114,9 +114,8 @@ std::string HelpText(Lang lang) {
 
 // The name and version, then the licence lines that GNU programs print.
 std::string VersionText() {
-  return std::string("dayvane-cal ") + DAYVANE_VERSION +
-         "\n"
-         "Copyright (C) " DAYVANE_COPYRIGHT_YEARS
+  return std::string("dayvane-cal ") + DAYVANE_VERSION + "\nCopyright (C) " +
+         DAYVANE_COPYRIGHT_YEARS +
          " Dayvane Team\n"
          "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
          "This is free software: you are free to change and redistribute it.\n"
