@@ -22,15 +22,13 @@ QRect ScreenRectOf(const StringGrid& grid, GridCell cell) {
   return {grid.mapToGlobal(box.topLeft()), box.size()};
 }
 
-// What a cell and a row header have in common: a place in a grid that may be gone.
-class GridPartAccessible : public QAccessibleInterface {
+// What every part of a grid's table has in common: no widget and no children of its own, the
+// grid as its parent, and a grid that may be gone.
+class GridLeafAccessible : public QAccessibleInterface {
  public:
-  GridPartAccessible(StringGrid* grid, GridCell cell) : grid_(grid), cell_(cell) {}
+  explicit GridLeafAccessible(StringGrid* grid) : grid_(grid) {}
 
-  bool isValid() const override {
-    return !grid_.isNull() && cell_.column < grid_->Layout().columns &&
-           cell_.row < grid_->Layout().rows;
-  }
+  bool isValid() const override { return !grid_.isNull(); }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return grid_ ? grid_->window()->windowHandle() : nullptr; }
   QAccessibleInterface* parent() const override {
@@ -41,6 +39,20 @@ class GridPartAccessible : public QAccessibleInterface {
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   void setText(QAccessible::Text, const QString&) override {}
+
+ protected:
+  QPointer<StringGrid> grid_;
+};
+
+// What a cell and a row header have in common: a place in the grid.
+class GridPartAccessible : public GridLeafAccessible {
+ public:
+  GridPartAccessible(StringGrid* grid, GridCell cell) : GridLeafAccessible(grid), cell_(cell) {}
+
+  bool isValid() const override {
+    return GridLeafAccessible::isValid() && cell_.column < grid_->Layout().columns &&
+           cell_.row < grid_->Layout().rows;
+  }
   QRect rect() const override { return isValid() ? ScreenRectOf(*grid_, cell_) : QRect(); }
   QString text(QAccessible::Text kind) const override {
     if (!isValid()) return {};
@@ -54,7 +66,6 @@ class GridPartAccessible : public QAccessibleInterface {
     return QString::fromStdString(grid_->CellDescription(cell_));
   }
 
-  QPointer<StringGrid> grid_;
   GridCell cell_;
 };
 
@@ -93,21 +104,10 @@ class ColumnHeaderAccessible : public GridPartAccessible {
 };
 
 // The table's caption, which the grid does not draw.
-class CaptionAccessible : public QAccessibleInterface {
+class CaptionAccessible : public GridLeafAccessible {
  public:
-  explicit CaptionAccessible(StringGrid* grid) : grid_(grid) {}
+  using GridLeafAccessible::GridLeafAccessible;
 
-  bool isValid() const override { return !grid_.isNull(); }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return grid_ ? grid_->window()->windowHandle() : nullptr; }
-  QAccessibleInterface* parent() const override {
-    return grid_ ? QAccessible::queryAccessibleInterface(grid_.data()) : nullptr;
-  }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override { return {}; }
   QAccessible::Role role() const override { return QAccessible::StaticText; }
   QAccessible::State state() const override { return {}; }
@@ -120,7 +120,6 @@ class CaptionAccessible : public QAccessibleInterface {
   bool NameChanged() const { return told_ && isValid() && *told_ != grid_->TableCaption(); }
 
  private:
-  QPointer<StringGrid> grid_;
   mutable std::optional<QString> told_;  // the name last handed out
 };
 
