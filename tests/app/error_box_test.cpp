@@ -34,29 +34,40 @@ TEST(EventGuardTest, FailureIsReportedWithItsTextAndCounted) {
   EXPECT_EQ(guard.FailureCount(), 1u);
 }
 
+// What the failure box showed, and what a screen reader reads of its text.
 struct ShownBox {
   QString title;
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QMessageBox::StandardButtons buttons;
+  int width = 0;
+  QString readName;
 };
 
-TEST(MessageBoxReporterTest, ShowsACriticalBoxTitledDayvaneAfterTheEventUnwound) {
-  const ExpectedModalBoxes expected;
-  MessageBoxReporter reporter;
+// Waits for the failure box, takes what it shows and closes it.
+ShownBox CloseTheShownBox() {
   ShownBox shown;
-  bool boxOpenDuringReport = true;
-  reporter.Report("'abc' is not a valid floating point value");
-  boxOpenDuringReport = QApplication::activeModalWidget() != nullptr;
   QTimer closer;
   QObject::connect(&closer, &QTimer::timeout, [&] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      shown = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+      shown = {box->windowTitle(),           box->text(), box->icon(), box->standardButtons(),
+               box->frameGeometry().width(), {}};
+      if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        shown.readName = label->accessibleName();
       box->accept();
     }
   });
   closer.start(20);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.text.isEmpty(); }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.text.isEmpty(); }, 5000)) << "no box showed";
+  return shown;
+}
+
+TEST(MessageBoxReporterTest, ShowsACriticalBoxTitledDayvaneAfterTheEventUnwound) {
+  const ExpectedModalBoxes expected;
+  MessageBoxReporter reporter;
+  reporter.Report("'abc' is not a valid floating point value");
+  const bool boxOpenDuringReport = QApplication::activeModalWidget() != nullptr;
+  const ShownBox shown = CloseTheShownBox();
   EXPECT_FALSE(boxOpenDuringReport);
   EXPECT_EQ(shown.title, "Dayvane");
   EXPECT_EQ(shown.text, "'abc' is not a valid floating point value");
@@ -72,26 +83,14 @@ TEST(MessageBoxReporterTest, ALongTextKeepsTheBoxWithinTheScreenAndIsReadWhole) 
   const std::string message =
       "'" + std::string(40000, '9') + "' is not a valid floating point value";
   reporter.Report(message);
-  int boxWidth = 0;
-  QString line;
-  QString readName;
-  QTimer closer;
-  QObject::connect(&closer, &QTimer::timeout, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      boxWidth = box->frameGeometry().width();
-      line = box->text();
-      if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-        readName = label->accessibleName();
-      box->accept();
-    }
-  });
-  closer.start(20);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !line.isEmpty(); }, 5000));
-  EXPECT_LE(boxWidth, QGuiApplication::primaryScreen()->availableGeometry().width());
-  EXPECT_TRUE(line.startsWith("'999")) << line.left(40).toStdString();
-  EXPECT_TRUE(line.endsWith("999' is not a valid floating point value")) << line.toStdString();
-  EXPECT_TRUE(line.contains(QChar(0x2026)));
-  EXPECT_EQ(readName.toStdString(), message);
+  const ShownBox shown = CloseTheShownBox();
+  ASSERT_FALSE(shown.text.isEmpty());
+  EXPECT_LE(shown.width, QGuiApplication::primaryScreen()->availableGeometry().width());
+  EXPECT_TRUE(shown.text.startsWith("'999")) << shown.text.left(40).toStdString();
+  EXPECT_TRUE(shown.text.endsWith("999' is not a valid floating point value"))
+      << shown.text.toStdString();
+  EXPECT_TRUE(shown.text.contains(QChar(0x2026)));
+  EXPECT_EQ(shown.readName.toStdString(), message);
 }
 
 // The box shows a NUL as it stands; a screen reader reads its symbol there, and the rest.
@@ -99,21 +98,11 @@ TEST(MessageBoxReporterTest, ANulIsShownAndReadWhole) {
   const ExpectedModalBoxes expected;
   MessageBoxReporter reporter;
   reporter.Report(std::string("'20\0 04' is not a valid floating point value", 44));
-  QString line;
-  QString readName;
-  QTimer closer;
-  QObject::connect(&closer, &QTimer::timeout, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      line = box->text();
-      if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-        readName = label->accessibleName();
-      box->accept();
-    }
-  });
-  closer.start(20);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !line.isEmpty(); }, 5000));
-  EXPECT_EQ(line.toStdString(), std::string("'20\0 04' is not a valid floating point value", 44));
-  EXPECT_EQ(readName.toStdString(), "'20\u2400 04' is not a valid floating point value");
+  const ShownBox shown = CloseTheShownBox();
+  ASSERT_FALSE(shown.text.isEmpty());
+  EXPECT_EQ(shown.text.toStdString(),
+            std::string("'20\0 04' is not a valid floating point value", 44));
+  EXPECT_EQ(shown.readName.toStdString(), "'20\u2400 04' is not a valid floating point value");
 }
 
 // A box nobody expected fails the test and is closed, so the test goes on instead of waiting.
